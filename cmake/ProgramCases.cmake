@@ -1,0 +1,45 @@
+# Golden cases for the programs.
+#
+#   add_program_cases(<program> [LOCALE <locale>] <case>...)
+#
+# Registers the test <program>.<case> for each case. The program runs with
+# tests/<case>.in as its standard input (an empty input when there is no such
+# file) and LC_ALL set to the locale (C unless LOCALE says otherwise); the
+# case passes when standard output equals tests/<case>.out byte for byte,
+# standard error is empty and the exit status is 0.
+
+set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
+
+# The code page 437 locale is built into the build tree by a fixture, since
+# the system has none.
+set(PROGRAM_CASE_LOCALES ${PROJECT_BINARY_DIR}/locales)
+file(MAKE_DIRECTORY ${PROGRAM_CASE_LOCALES})
+add_test(NAME locale.ibm437
+    COMMAND localedef -f IBM437 -i en_US ${PROGRAM_CASE_LOCALES}/en_US.IBM437)
+set_tests_properties(locale.ibm437 PROPERTIES FIXTURES_SETUP locale.ibm437)
+
+function(add_program_cases program)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE" "")
+    if(NOT arg_LOCALE)
+        set(arg_LOCALE C)
+    endif()
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+
+    foreach(case IN LISTS arg_UNPARSED_ARGUMENTS)
+        if(NOT EXISTS ${dir}/${case}.out)
+            message(FATAL_ERROR "${program} case '${case}' has no ${case}.out")
+        endif()
+        add_test(NAME ${program}.${case}
+            COMMAND ${CMAKE_COMMAND}
+                -DPROGRAM=$<TARGET_FILE:${program}>
+                -DCASE=${dir}/${case}
+                -DLOCALE=${arg_LOCALE}
+                -DLOCPATH=${PROGRAM_CASE_LOCALES}
+                -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
+                -P ${PROGRAM_CASE_RUNNER})
+        set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20)
+        if(arg_LOCALE MATCHES "IBM437")
+            set_tests_properties(${program}.${case} PROPERTIES FIXTURES_REQUIRED locale.ibm437)
+        endif()
+    endforeach()
+endfunction()

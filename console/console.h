@@ -1,0 +1,64 @@
+// The console as the programs use it: clearing the screen, formatted output
+// that is on the screen before the program waits for input, and reads of
+// whole lines and of numbers from standard input in text mode.
+//
+// Output is gathered and written in blocks; it is flushed whenever a read
+// has to wait for more input, and at the end by finish().
+#pragma once
+
+#include <concepts>
+#include <limits>
+#include <string>
+
+#include "console/textinput.h"
+
+namespace console {
+
+// Names the program in its diagnostics; call it first.
+void start(const char* programName);
+
+// Writes what is still buffered. Returns the program's exit status: 0, or 1
+// when standard output could not be written, which is then reported on
+// standard error ("salestable: write error: No space left on device").
+int finish();
+
+// Blanks the screen and puts the cursor in its top-left corner, when
+// standard output is a terminal; output sent to a file or a pipe holds no
+// trace of it.
+void clrscr();
+
+// Formats like printf.
+void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Formats like printf, with the light vertical line of code page 437 (the
+// byte 0xB3) counted as one column, then writes each such line as the
+// console's character set shows it. Only for the program's own text: what a
+// user typed goes through print().
+void printRuled(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Reads one line of standard input, of any length, without its newline.
+// Returns false, leaving `line` empty, at the end of input.
+bool readLine(std::string& line);
+
+// Drops the rest of the current input line.
+void skipLine();
+
+// Reads one number, as TextInput::readInteger does, with the range of T.
+ReadResult readInteger(long long min, long long max, long long& value);
+
+template <std::signed_integral T>
+ReadResult readNumber(T& number)
+{
+    long long value = 0;
+    const ReadResult result =
+        readInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value);
+    if (result == ReadResult::value) {
+        number = static_cast<T>(value);
+    }
+    return result;
+}
+
+// Reads one number, as TextInput::readFloat does.
+ReadResult readNumber(float& number);
+
+}  // namespace console

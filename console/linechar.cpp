@@ -1,0 +1,55 @@
+#include "console/linechar.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace console {
+
+namespace {
+
+// The OEM code pages that keep the line of code page 437 at 0xB3.
+constexpr std::array<std::string_view, 15> oemCodePages = {
+    "437", "737", "775", "850", "852", "855", "857", "858",
+    "860", "861", "862", "863", "865", "866", "869",
+};
+
+// "ibm-437", "IBM437" and "cp437" all become "IBM437", "IBM437", "CP437".
+std::string normalized(std::string_view codeset)
+{
+    std::string name;
+    for (const char c : codeset) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    return name;
+}
+
+bool isOemCodePage(std::string_view name)
+{
+    for (const std::string_view prefix : {"IBM", "CP", "OEM"}) {
+        if (name.starts_with(prefix)) {
+            name.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    return std::find(oemCodePages.begin(), oemCodePages.end(), name) != oemCodePages.end();
+}
+
+}  // namespace
+
+std::string_view lineCharFor(std::string_view codeset)
+{
+    const std::string name = normalized(codeset);
+    if (name == "UTF8") {
+        return "\u2502";
+    }
+    if (isOemCodePage(name)) {
+        return "\xB3";
+    }
+    return "|";
+}
+
+}  // namespace console

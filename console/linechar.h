@@ -1,0 +1,14 @@
+// The light vertical line of code page 437 in other character sets.
+#pragma once
+
+#include <string_view>
+
+namespace console {
+
+// How a console whose character set is `codeset` (as nl_langinfo(CODESET)
+// names it, for instance "IBM437", "UTF-8" or "ANSI_X3.4-1968") shows the
+// line: the byte 0xB3 where the set has it there, U+2502 in UTF-8, and '|'
+// in any other set. Each of them takes one column.
+std::string_view lineCharFor(std::string_view codeset);
+
+}  // namespace console

@@ -1,0 +1,35 @@
+// The line character chosen for each console character set.
+#include "console/linechar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* codeset;
+    std::string shown;
+};
+
+class LineChar : public testing::TestWithParam<Case> {};
+
+TEST_P(LineChar, TakesOneColumnInItsCharacterSet)
+{
+    EXPECT_EQ(console::lineCharFor(GetParam().codeset), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LineChar,
+                         testing::Values(
+                             // OEM code pages that hold the line at 0xB3
+                             Case{"IBM437", "\xB3"}, Case{"CP437", "\xB3"}, Case{"ibm-850", "\xB3"},
+                             Case{"IBM852", "\xB3"}, Case{"IBM866", "\xB3"}, Case{"CP865", "\xB3"},
+                             Case{"OEM437", "\xB3"},
+                             // UTF-8 under its names
+                             Case{"UTF-8", "\u2502"}, Case{"utf8", "\u2502"},
+                             // Everything else
+                             Case{"ANSI_X3.4-1968", "|"}, Case{"ISO-8859-1", "|"},
+                             Case{"IBM864", "|"}, Case{"CP1252", "|"}, Case{"IBM4370", "|"},
+                             Case{"", "|"}));
+
+}  // namespace

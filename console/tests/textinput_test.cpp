@@ -1,0 +1,259 @@
+// The text-mode reader, fed from strings: lines, numbers and what is left
+// unread after each.
+#include "console/textinput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace {
+
+using console::ReadResult;
+using console::TextInput;
+
+// A reader over `text` whose source gives at most `chunk` bytes a call, so
+// that lines and numbers also cross the ends of the blocks read.
+TextInput readerOf(std::string text, std::size_t chunk = 4096)
+{
+    return TextInput([text = std::move(text), chunk, at = std::size_t{0}](
+                         char* buffer, std::size_t size) mutable {
+        const std::size_t count = std::min({size, chunk, text.size() - at});
+        std::memcpy(buffer, text.data() + at, count);
+        at += count;
+        return count;
+    });
+}
+
+// Every line the reader gives, until the end of input.
+std::vector<std::string> linesOf(TextInput reader)
+{
+    std::vector<std::string> lines;
+    for (std::string line; reader.readLine(line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct LinesCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> lines;
+};
+
+class Lines : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> {};
+
+TEST_P(Lines, AreReadWholeInTextMode)
+{
+    const auto& [c, chunk] = GetParam();
+    EXPECT_EQ(linesOf(readerOf(c.input, chunk)), c.lines);
+}
+
+const LinesCase linesCases[] = {
+    {"empty_input", "", {}},
+    {"one_line", "abc\n", {"abc"}},
+    {"last_line_without_newline", "abc\ndef", {"abc", "def"}},
+    {"empty_lines", "\n\nx\n", {"", "", "x"}},
+    {"crlf_reads_like_lf", "ab\r\ncd\r\n", {"ab", "cd"}},
+    {"every_carriage_return_dropped", "a\rb\r\r\nc", {"ab", "c"}},
+    {"lone_carriage_return_is_no_line", "\r", {}},
+    {"ctrl_z_ends_input",
+     "ab\ncd\x1A"
+     "ef\ngh\n",
+     {"ab", "cd"}},
+    {"ctrl_z_first",
+     "\x1A"
+     "abc\n",
+     {}},
+    {"nul_and_high_bytes_kept", std::string("a\0\xB3\xFF\n", 5), {std::string("a\0\xB3\xFF", 4)}},
+    {"long_line", std::string(200000, 'x') + "\ny", {std::string(200000, 'x'), "y"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, Lines,
+                         testing::Combine(testing::ValuesIn(linesCases),
+                                          testing::Values(std::size_t{1}, std::size_t{4096})),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_chunk" +
+                                    std::to_string(std::get<1>(test.param));
+                         });
+
+TEST(LineReads, EndOfInputLeavesTheLineEmpty)
+{
+    TextInput reader = readerOf("x");
+    std::string line = "old";
+    ASSERT_TRUE(reader.readLine(line));
+    EXPECT_FALSE(reader.readLine(line));
+    EXPECT_EQ(line, "");
+}
+
+TEST(LineReads, SkipLineDropsTheRestOfTheCurrentLine)
+{
+    TextInput reader = readerOf("12 rest of line\nnext\n");
+    long long value = 0;
+    ASSERT_EQ(reader.readInteger(-100, 100, value), ReadResult::value);
+    reader.skipLine();
+    std::string line;
+    ASSERT_TRUE(reader.readLine(line));
+    EXPECT_EQ(line, "next");
+}
+
+// A 16-bit field, as the programs read their counts and numbers.
+constexpr long long min16 = -32768;
+constexpr long long max16 = 32767;
+
+constexpr long long lowest = std::numeric_limits<long long>::min();
+constexpr long long highest = std::numeric_limits<long long>::max();
+
+struct IntegerCase {
+    const char* name;
+    std::string input;
+    ReadResult result;
+    long long value;     // stored when the result is a value
+    std::string unread;  // what the next line read gives
+};
+
+class Integers : public testing::TestWithParam<std::tuple<IntegerCase, std::size_t>> {};
+
+TEST_P(Integers, ReadTheirTrueValue)
+{
+    const auto& [c, chunk] = GetParam();
+    TextInput reader = readerOf(c.input, chunk);
+    long long value = 99;
+    EXPECT_EQ(reader.readInteger(min16, max16, value), c.result);
+    EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
+    std::string rest;
+    reader.readLine(rest);
+    EXPECT_EQ(rest, c.unread);
+}
+
+const IntegerCase integerCases[] = {
+    // Values
+    {"plain", "42\n", ReadResult::value, 42, ""},
+    {"negative", "-13 0 0\n", ReadResult::value, -13, " 0 0"},
+    {"plus_sign", "+7\n", ReadResult::value, 7, ""},
+    {"white_space_and_newlines_skipped", " \t\n\v\f\r\n  5x", ReadResult::value, 5, "x"},
+    {"leading_zeros", "0007\n", ReadResult::value, 7, ""},
+    {"stops_at_first_non_digit", "12abc\n", ReadResult::value, 12, "abc"},
+    {"lowest", "-32768\n", ReadResult::value, -32768, ""},
+    {"highest", "32767\n", ReadResult::value, 32767, ""},
+    // Too large for the field: read whole, never wrapped
+    {"just_above", "32768 1\n", ReadResult::outOfRange, 0, " 1"},
+    {"just_below", "-32769\n", ReadResult::outOfRange, 0, ""},
+    {"wraps_to_sentinel_in_16_bits", "65523\n", ReadResult::outOfRange, 0, ""},
+    {"thirty_digits", "123456789012345678901234567890 9\n", ReadResult::outOfRange, 0, " 9"},
+    {"beyond_64_bits_negative", "-99999999999999999999\n", ReadResult::outOfRange, 0, ""},
+    // Not numbers: left unread
+    {"word", "abc\n", ReadResult::notANumber, 0, "abc"},
+    {"sign_alone", "- 5\n", ReadResult::notANumber, 0, "- 5"},
+    {"two_signs", "+-5\n", ReadResult::notANumber, 0, "+-5"},
+    {"decimal_point_first", ".5\n", ReadResult::notANumber, 0, ".5"},
+    {"after_white_space", "  x\n", ReadResult::notANumber, 0, "x"},
+    // End of input
+    {"empty", "", ReadResult::endOfInput, 0, ""},
+    {"only_white_space", " \n\n\t", ReadResult::endOfInput, 0, ""},
+    {"ctrl_z_before_digits",
+     " \x1A"
+     "5\n",
+     ReadResult::endOfInput, 0, ""},
+    {"number_cut_by_ctrl_z",
+     "12\x1A"
+     "34\n",
+     ReadResult::value, 12, ""},
+    {"carriage_return_inside_number", "1\r2\n", ReadResult::value, 12, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(, Integers,
+                         testing::Combine(testing::ValuesIn(integerCases),
+                                          testing::Values(std::size_t{1}, std::size_t{4096})),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_chunk" +
+                                    std::to_string(std::get<1>(test.param));
+                         });
+
+TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
+{
+    TextInput reader = readerOf("2 3\n100\n-13 0 0");
+    long long value = 0;
+    std::vector<long long> values;
+    while (reader.readInteger(lowest, highest, value) == ReadResult::value) {
+        values.push_back(value);
+    }
+    EXPECT_EQ(values, (std::vector<long long>{2, 3, 100, -13, 0, 0}));
+}
+
+TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
+{
+    TextInput reader = readerOf(std::string(10000, '9') + " 8", 1);
+    long long value = 0;
+    EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::outOfRange);
+    EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+    EXPECT_EQ(value, 8);
+}
+
+struct FloatCase {
+    const char* name;
+    std::string input;
+    ReadResult result;
+    float value;
+    std::string unread;
+};
+
+class Floats : public testing::TestWithParam<FloatCase> {};
+
+TEST_P(Floats, AreRoundedToSinglePrecision)
+{
+    const FloatCase& c = GetParam();
+    TextInput reader = readerOf(c.input, 1);
+    float value = -1.0F;
+    EXPECT_EQ(reader.readFloat(value), c.result);
+    EXPECT_EQ(value, c.result == ReadResult::value ? c.value : -1.0F);
+    std::string rest;
+    reader.readLine(rest);
+    EXPECT_EQ(rest, c.unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Floats,
+    testing::Values(
+        // Values
+        FloatCase{"integer", "4\n", ReadResult::value, 4.0F, ""},
+        FloatCase{"fraction", "-2.25 0\n", ReadResult::value, -2.25F, " 0"},
+        FloatCase{"point_first", ".5\n", ReadResult::value, 0.5F, ""},
+        FloatCase{"point_last", "3.x\n", ReadResult::value, 3.0F, "x"},
+        FloatCase{"exponent", "1e10\n", ReadResult::value, 1e10F, ""},
+        FloatCase{"signed_exponent", "+25E-1\n", ReadResult::value, 2.5F, ""},
+        FloatCase{"e_without_digits_stays_unread", "2e\n", ReadResult::value, 2.0F, "e"},
+        FloatCase{"e_sign_without_digits", "2e+x\n", ReadResult::value, 2.0F, "e+x"},
+        FloatCase{"tie_rounds_to_even", "16777217\n", ReadResult::value, 16777216.0F, ""},
+        FloatCase{"just_above_tie_rounds_up", "16777217.0001\n", ReadResult::value, 16777218.0F,
+                  ""},
+        FloatCase{"largest_float", "3.4028235e38\n", ReadResult::value, 3.4028235e38F, ""},
+        FloatCase{"too_small_becomes_zero", "1e-50\n", ReadResult::value, 0.0F, ""},
+        FloatCase{"many_digits", "0." + std::string(5000, '0') + "1\n", ReadResult::value, 0.0F,
+                  ""},
+        // Out of range
+        FloatCase{"beyond_float", "3.5e38\n", ReadResult::outOfRange, 0, ""},
+        FloatCase{"huge_exponent", "1e99999\n", ReadResult::outOfRange, 0, ""},
+        // Not numbers
+        FloatCase{"infinity", "inf\n", ReadResult::notANumber, 0, "inf"},
+        FloatCase{"nan", "nan\n", ReadResult::notANumber, 0, "nan"},
+        FloatCase{"point_alone", ". 5\n", ReadResult::notANumber, 0, ". 5"},
+        FloatCase{"sign_point", "-.x\n", ReadResult::notANumber, 0, "-.x"},
+        FloatCase{"comma_decimal", ",5\n", ReadResult::notANumber, 0, ",5"},
+        // End of input
+        FloatCase{"end", "  \n", ReadResult::endOfInput, 0, ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(FloatReads, HexadecimalStopsAfterTheZero)
+{
+    TextInput reader = readerOf("0x10\n");
+    float value = 0;
+    EXPECT_EQ(reader.readFloat(value), ReadResult::value);
+    EXPECT_EQ(value, 0.0F);
+    EXPECT_EQ(reader.readFloat(value), ReadResult::notANumber);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Standard input as the programs read it: in text mode, a whole line or one
+// number at a time, from a source of bytes that is read in blocks.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace console {
+
+// What a number read found.
+enum class ReadResult {
+    value,       // a number that fits; it has been stored
+    notANumber,  // the next text is not a number; it stays unread
+    outOfRange,  // a number too large for the field; it has been read
+    endOfInput,  // nothing but white space was left
+};
+
+class TextInput {
+public:
+    // Fills the buffer with up to `size` bytes and returns how many it gave;
+    // 0 means the end of the input.
+    using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+    explicit TextInput(Source source);
+
+    // Reads one line without its newline. A last line without a newline
+    // still counts; returns false, leaving `line` empty, when the input
+    // ended before any character.
+    bool readLine(std::string& line);
+
+    // Skips white space, newlines included, then reads an optional sign and
+    // decimal digits as one number, which is stored when it lies in
+    // min..max. Every digit of a number is read, whatever its length.
+    ReadResult readInteger(long long min, long long max, long long& value);
+
+    // Like readInteger, for a decimal number with an optional fraction and
+    // exponent, rounded to single precision (to nearest, ties to even). A
+    // number beyond the range of float is out of range; one too small for it
+    // becomes 0 or the nearest denormal. "inf", "nan" and hexadecimal text
+    // are not numbers.
+    ReadResult readFloat(float& value);
+
+    // Drops the rest of the current line, its newline included.
+    void skipLine();
+
+private:
+    static constexpr int endOfText = -1;
+
+    // The byte `ahead` places past the read position, or endOfText.
+    int peek(std::size_t ahead = 0);
+    void advance(std::size_t count = 1) { start_ += count; }
+    void skipWhitespace();
+    // How many decimal digits follow, starting `ahead` places on.
+    std::size_t digitsAt(std::size_t ahead);
+    // Reads the next `length` bytes into token_.
+    void takeToken(std::size_t length);
+    // Reads more from the source until `count` unread bytes are buffered;
+    // false when the input ends first.
+    bool fill(std::size_t count);
+
+    Source source_;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0;  // first unread byte in buffer_
+    std::size_t end_ = 0;    // one past the last buffered byte
+    bool ended_ = false;     // the source has given its last byte
+    std::string token_;      // the text of the number being read
+};
+
+}  // namespace console

@@ -1,0 +1,45 @@
+// Standard output as the programs write it: formatted text gathered in a
+// buffer and handed to a sink in blocks.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+class TextOutput {
+public:
+    // Writes all of the bytes given; returns 0, or the errno of the failure.
+    using Sink = std::function<int(const char* bytes, std::size_t size)>;
+
+    explicit TextOutput(Sink sink);
+
+    // Formats like vprintf and adds the text to the buffer.
+    void vprint(const char* format, std::va_list arguments);
+
+    // Like vprint, then writes each byte 0xB3 of the result as `lineChar`.
+    void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments);
+
+    void write(std::string_view text);
+
+    // Hands everything buffered to the sink.
+    void flush();
+
+    // 0, or the errno of the first write that failed; after a failure
+    // nothing more is written.
+    int error() const { return error_; }
+
+private:
+    // Formats into scratch_.
+    void format(const char* format, std::va_list arguments);
+
+    Sink sink_;
+    std::string buffer_;
+    std::string scratch_;
+    int error_ = 0;
+};
+
+}  // namespace console
