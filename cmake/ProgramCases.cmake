@@ -1,12 +1,13 @@
 # Golden cases for the programs.
 #
-#   add_program_cases(<program> [LOCALE <locale>] <case>...)
+#   add_program_cases(<program> [LOCALE <locale>] [FAKETIME <time>] <case>...)
 #
 # Registers the test <program>.<case> for each case. The program runs with
 # tests/<case>.in as its standard input (an empty input when there is no such
-# file) and LC_ALL set to the locale (C unless LOCALE says otherwise); the
-# case passes when standard output equals tests/<case>.out byte for byte,
-# standard error is empty and the exit status is 0.
+# file) and LC_ALL set to the locale (C unless LOCALE says otherwise); with
+# FAKETIME ("2026-01-01 00:00:00", in UTC) its clock stands still at that
+# time. The case passes when standard output equals tests/<case>.out byte for
+# byte, standard error is empty and the exit status is 0.
 
 set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
@@ -19,7 +20,7 @@ add_test(NAME locale.ibm437
 set_tests_properties(locale.ibm437 PROPERTIES FIXTURES_SETUP locale.ibm437)
 
 function(add_program_cases program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;FAKETIME" "")
     if(NOT arg_LOCALE)
         set(arg_LOCALE C)
     endif()
@@ -35,6 +36,7 @@ function(add_program_cases program)
                 -DCASE=${dir}/${case}
                 -DLOCALE=${arg_LOCALE}
                 -DLOCPATH=${PROGRAM_CASE_LOCALES}
+                "-DFAKETIME=${arg_FAKETIME}"
                 -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
                 -P ${PROGRAM_CASE_RUNNER})
         set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20)

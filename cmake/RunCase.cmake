@@ -1,7 +1,7 @@
 # Runs one golden case of a program; see ProgramCases.cmake.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<dir/name> -DLOCALE=<locale> -DLOCPATH=<dir>
-#         -DACTUAL=<file prefix> -P RunCase.cmake
+#         [-DFAKETIME=<time>] -DACTUAL=<file prefix> -P RunCase.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(input ${CASE}.in)
@@ -10,8 +10,13 @@ if(NOT EXISTS ${input})
     file(WRITE ${input} "")
 endif()
 
+set(command ${PROGRAM})
+if(FAKETIME)
+    set(command faketime -f ${FAKETIME} ${PROGRAM})
+endif()
+
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${LOCALE} LOCPATH=${LOCPATH} ${PROGRAM}
+    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${LOCALE} LOCPATH=${LOCPATH} TZ=UTC ${command}
     INPUT_FILE ${input}
     OUTPUT_FILE ${ACTUAL}.out
     ERROR_FILE ${ACTUAL}.err

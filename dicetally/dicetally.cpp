@@ -1,0 +1,49 @@
+// dicetally: throws two dice 36000 times and prints, for every sum from 2 to
+// 12, how many throws gave it. The throws come from a pseudo-random
+// generator seeded once from the clock, so every run gives other counts,
+// except that two runs in the same second give the same.
+#include <array>
+#include <cstdint>
+#include <ctime>
+
+#include "console/console.h"
+
+namespace {
+
+constexpr int throwCount = 36000;
+constexpr int faces = 6;
+
+// The generator that the C standard gives as its example of rand(): values
+// from 0 to 32767, and for a given seed the same values on every system.
+int nextRandom(std::uint32_t& state)
+{
+    state = state * 1103515245U + 12345U;
+    return static_cast<int>((state / 65536U) % 32768U);
+}
+
+}  // namespace
+
+int main()
+{
+    console::start("dicetally");
+
+    // Only the low 16 bits of the time reach the seed.
+    std::uint32_t randomState = static_cast<std::uint16_t>(std::time(nullptr));
+
+    // Element k counts the throws whose sum is k + 2.
+    std::array<int, 2 * faces - 1> tallyArray{};
+    for (int count = 0; count < throwCount; ++count) {
+        const int r1 = nextRandom(randomState) % faces;  // the first die shows r1 + 1
+        const int r2 = nextRandom(randomState) % faces;
+        ++tallyArray[static_cast<std::size_t>(r1 + r2)];
+    }
+
+    console::print("\n\nTotal number of times that a possible sum appears for:\n\n");
+    console::print("   2     3     4     5     6     7     8     9     10    11    12\n");
+    console::print("  ----  ----  ----  ----  ----  ----  ----  ----  ----  ----  ----\n");
+    for (const int tally : tallyArray) {
+        console::print("%6d", tally);
+    }
+    console::print("\n\n");
+    return console::finish();
+}

@@ -1,0 +1,78 @@
+# Runs dicetally at several fixed seconds and checks its counts: eleven of
+# them, adding up to 36000, spread as the sums of two dice are (a chi-square
+# test with a bound far above any fair run), and equal for two runs in the
+# same second and for runs 65536 seconds apart, but not for the next second.
+#
+#   cmake -DPROGRAM=<dicetally> -DACTUAL=<file prefix> -P tally-properties.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+
+# The counts printed by a run at `time` (UTC), as a list.
+function(counts_at time result)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC faketime -f ${time} ${PROGRAM}
+        OUTPUT_FILE ${ACTUAL}.out RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+        message(FATAL_ERROR "dicetally at ${time} exited with ${status}")
+    endif()
+    # The counts stand on the line under the rule.
+    file(READ ${ACTUAL}.out output)
+    string(REGEX MATCH "----\n([ 0-9]*)\n\n$" countLine "${output}")
+    string(REGEX MATCHALL "[0-9]+" counts "${CMAKE_MATCH_1}")
+    set(${result} "${counts}" PARENT_SCOPE)
+endfunction()
+
+# Chi-square bound for 10 degrees of freedom, in thousandths: a fair run
+# passes 60 with a chance far below one in a billion of failing.
+set(chiSquareBound 60000)
+
+foreach(time "2026-01-01 00:00:00" "2026-03-15 12:34:56" "2027-07-04 09:00:07"
+             "2030-11-30 23:59:59" "2001-09-09 01:46:40")
+    counts_at("${time}" counts)
+    list(LENGTH counts countCount)
+    if(NOT countCount EQUAL 11)
+        string(APPEND failures "${time}: ${countCount} counts, expected 11\n")
+        continue()
+    endif()
+    set(total 0)
+    set(chiSquare 0)
+    foreach(index RANGE 10)
+        list(GET counts ${index} count)
+        # Of 36 throws, 1 gives 2, 2 give 3, ... 6 give 7, ... 1 gives 12.
+        if(index LESS 5)
+            math(EXPR ways "${index} + 1")
+        else()
+            math(EXPR ways "11 - ${index}")
+        endif()
+        math(EXPR expected "1000 * ${ways}")
+        math(EXPR total "${total} + ${count}")
+        math(EXPR chiSquare
+            "${chiSquare} + (${count} - ${expected}) * (${count} - ${expected}) * 1000 / ${expected}")
+    endforeach()
+    if(NOT total EQUAL 36000)
+        string(APPEND failures "${time}: counts add up to ${total}, not 36000\n")
+    endif()
+    if(chiSquare GREATER chiSquareBound)
+        string(APPEND failures "${time}: chi-square ${chiSquare}/1000 above the bound: ${counts}\n")
+    endif()
+endforeach()
+
+counts_at("2026-01-01 00:00:00" first)
+counts_at("2026-01-01 00:00:00" again)
+counts_at("2026-01-01 18:12:16" wrapped)  # 65536 seconds later
+counts_at("2026-01-01 00:00:01" next)
+if(NOT again STREQUAL first)
+    string(APPEND failures "two runs in one second differ: ${first} and ${again}\n")
+endif()
+if(NOT wrapped STREQUAL first)
+    string(APPEND failures "runs 65536 seconds apart differ: ${first} and ${wrapped}\n")
+endif()
+if(next STREQUAL first)
+    string(APPEND failures "the next second gives the same counts: ${first}\n")
+endif()
+
+if(failures)
+    message("${failures}")
+    message(FATAL_ERROR "failed")
+endif()
