@@ -1,0 +1,68 @@
+// ncompare: reads two lines and a character count, compares the lines over
+// at most that many characters, and says whether the first is equal to,
+// less than or greater than the second.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "console/console.h"
+
+namespace {
+
+// Asks for the count until a number comes, and gives the number of bytes to
+// compare: a negative count, or one too large for 32 bits, means the whole
+// strings. Gives false at the end of input.
+bool readCount(std::size_t& count)
+{
+    for (;;) {
+        console::print("Enter character count to be compared: ");
+        std::int32_t compareCount = 0;
+        switch (console::readNumber(compareCount)) {
+        case console::ReadResult::value:
+            count = compareCount < 0 ? std::numeric_limits<std::size_t>::max()
+                                     : static_cast<std::size_t>(compareCount);
+            return true;
+        case console::ReadResult::outOfRange:
+            count = std::numeric_limits<std::size_t>::max();
+            return true;
+        case console::ReadResult::notANumber:
+            console::skipLine();
+            break;
+        case console::ReadResult::endOfInput:
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    console::start("ncompare");
+
+    // The end of input reads as an empty line.
+    std::string s1;
+    std::string s2;
+    console::print("Enter the first string: ");
+    console::readLine(s1);
+    console::print("Enter the second string: ");
+    console::readLine(s2);
+
+    std::size_t count = 0;
+    if (!readCount(count)) {
+        console::print("\n");  // no count, no verdict
+        return console::finish();
+    }
+
+    // Compares byte by byte as unsigned values, up to the first difference,
+    // the end of both strings or `count` bytes.
+    const int tmpINT = std::strncmp(s1.c_str(), s2.c_str(), count);
+    if (tmpINT == 0) {
+        console::print("\nThe first string is equal to the second string...\n\n");
+    } else {
+        console::print("\nThe first string is %s the second string...\n\n",
+                       tmpINT < 0 ? "less than" : "greater than");
+    }
+    return console::finish();
+}

@@ -1,0 +1,116 @@
+// phonesplit: reads a telephone number typed as "(555) 555-5555", checks
+// that it holds the four punctuation characters of that form, and splits it
+// with the string tokeniser into the area code and the number, which it
+// prints as two integers (the second group of digits joined to the third).
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Converts the number at the start of `text` as atoi and atol do (white
+// space skipped, one optional sign, the digits up to the first other
+// character, 0 when there are none), but keeps its true value: gives
+// nothing when that value does not fit T.
+template <std::signed_integral T>
+std::optional<T> leadingNumber(const char* text)
+{
+    while (isSpace(*text)) {
+        ++text;
+    }
+    if (*text == '+') {
+        ++text;  // from_chars takes a minus sign only
+        if (*text == '-') {
+            return T{0};
+        }
+    }
+    T value = 0;
+    const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
+    if (error == std::errc::result_out_of_range) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Splits the line as the tokeniser finds its parts. Gives false when one of
+// the parts is missing, which happens when "(", ")", " " and "-" are not in
+// that order, or when a number does not fit its type.
+bool split(char* inputStr, int& areaCode, long& telNumber)
+{
+    // From after a leading "(" up to the next "(", normally the whole rest.
+    char* tokenPtr = std::strtok(inputStr, "(");
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    // Within that, the area code up to ")"; the tokeniser stops after it.
+    tokenPtr = std::strtok(tokenPtr, ")");
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    const std::optional<std::int16_t> area = leadingNumber<std::int16_t>(tokenPtr);
+
+    // Past the blank after ")", up to the next blank: "555-5555".
+    tokenPtr = std::strtok(nullptr, " ");
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    // Within that, the group up to "-".
+    tokenPtr = std::strtok(tokenPtr, "-");
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    std::string tmpStr = tokenPtr;
+    // The rest of "555-5555" after the "-": it holds no blank.
+    tokenPtr = std::strtok(nullptr, " ");
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    tmpStr += tokenPtr;
+    const std::optional<std::int32_t> number = leadingNumber<std::int32_t>(tmpStr.c_str());
+
+    if (!area || !number) {
+        return false;
+    }
+    areaCode = *area;
+    telNumber = *number;
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    console::start("phonesplit");
+
+    console::print("\nEnter telephone number in the form of (555) 555-5555 : ");
+    std::string inputStr;
+    console::readLine(inputStr);  // the end of input reads as an empty line
+
+    bool inputErr = false;
+    for (const char required : {'(', ')', '-', ' '}) {
+        if (std::strchr(inputStr.c_str(), required) == nullptr) {
+            inputErr = true;
+            break;
+        }
+    }
+
+    int areaCode = 0;
+    long telNumber = 0;
+    if (inputErr || !split(inputStr.data(), areaCode, telNumber)) {
+        console::print("\nYour input is invalid, please check again...\n");
+        return console::finish();
+    }
+    console::print("\nArea code : %d", areaCode);
+    console::print("\nTelephone number : %ld\n\n", telNumber);
+    return console::finish();
+}
