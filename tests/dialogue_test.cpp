@@ -1,0 +1,138 @@
+// The programs answered as a person answers them: each answer is given only
+// once its prompt is on the screen, so a prompt still held back in a buffer
+// makes the dialogue time out. Over pipes, and on a pseudo-terminal, where
+// the screen is also cleared and the table's line is drawn in UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/process.h"
+
+namespace {
+
+using harness::Dialogue;
+using harness::programPath;
+
+struct Step {
+    std::string prompt;  // waited for
+    std::string answer;  // then typed
+};
+
+struct Script {
+    const char* program;
+    std::vector<Step> steps;
+    std::string result;  // the last text the program shows
+};
+
+const Script scripts[] = {
+    {"salestable",
+     {{"(enter -13 to exit):", "2 3 100\n"},
+      {"(enter -13 to exit):", "7 1 50\n"},
+      {"Please check the boundaries...", ""},
+      {"(enter -13 to exit):", "-13 0 0\n"}},
+     "Total ($):"},
+    {"phonesplit", {{"(555) 555-5555 : ", "(555) 555-5555\n"}}, "Telephone number : 5555555"},
+    {"ncompare",
+     {{"Enter the first string: ", "apple\n"},
+      {"Enter the second string: ", "apricot\n"},
+      {"Enter character count to be compared: ", "many\n"},
+      {"Enter character count to be compared: ", "3\n"}},
+     "The first string is less than the second string..."},
+    {"caseconv", {{"Enter a string: ", "Hello\n"}}, "In lowercase: hello"},
+    {"floatsum",
+     {{"Enter 1. float value: ", "1\n"},
+      {"Enter 2. float value: ", "2\n"},
+      {"Enter 3. float value: ", "three\n"},
+      {"Enter 3. float value: ", "3\n"},
+      {"Enter 4. float value: ", "4\n"}},
+     "The sum of all: 10.0000"},
+};
+
+void PrintTo(const Script& script, std::ostream* os)
+{
+    *os << script.program;
+}
+
+void converse(Dialogue& dialogue, const Script& script)
+{
+    for (const Step& step : script.steps) {
+        ASSERT_TRUE(dialogue.expect(step.prompt))
+            << "no '" << step.prompt << "' on the screen; it shows:\n"
+            << dialogue.output();
+        dialogue.send(step.answer);
+    }
+    ASSERT_TRUE(dialogue.expect(script.result)) << dialogue.output();
+    EXPECT_EQ(dialogue.wait(), 0);
+    EXPECT_EQ(dialogue.errors(), "");
+}
+
+std::string nameOf(const testing::TestParamInfo<Script>& test)
+{
+    return test.param.program;
+}
+
+class OverPipes : public testing::TestWithParam<Script> {};
+
+TEST_P(OverPipes, EachPromptComesBeforeTheWait)
+{
+    Dialogue dialogue(programPath(GetParam().program), Dialogue::Channel::pipes);
+    converse(dialogue, GetParam());
+    EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos) << "a pipe got a screen clear";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverPipes, testing::ValuesIn(scripts), nameOf);
+
+class OnTerminal : public testing::TestWithParam<Script> {};
+
+TEST_P(OnTerminal, EachPromptComesBeforeTheWait)
+{
+    Dialogue dialogue(programPath(GetParam().program), Dialogue::Channel::terminal);
+    converse(dialogue, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(scripts), nameOf);
+
+// Cursor to the top-left corner, then the whole screen erased.
+const std::string clearScreen = "\x1B[H\x1B[2J";
+
+TEST(Terminal, ScreenIsClearedFirst)
+{
+    for (const char* program :
+         {"salestable", "bubbleshrink", "bubblestop", "caseconv", "floatsum"}) {
+        SCOPED_TRACE(program);
+        Dialogue dialogue(programPath(program), Dialogue::Channel::terminal);
+        ASSERT_TRUE(dialogue.expect(clearScreen));
+        EXPECT_TRUE(dialogue.output().starts_with(clearScreen)) << dialogue.output();
+        dialogue.endInput();
+        EXPECT_EQ(dialogue.wait(), 0);
+    }
+}
+
+TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
+{
+    Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal, {"LC_ALL=C.UTF-8"});
+    ASSERT_TRUE(dialogue.expect(clearScreen));
+    ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
+    dialogue.send("4 5 250\n");
+    ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
+    dialogue.send("-13 0 0\n");
+    ASSERT_TRUE(dialogue.expect(clearScreen + "\r\n\r\n\r\n")) << dialogue.output();
+    ASSERT_TRUE(dialogue.expect("Total ($)"));
+    EXPECT_TRUE(dialogue.expect("\u2502       250")) << dialogue.output();
+    EXPECT_EQ(dialogue.wait(), 0);
+    EXPECT_EQ(dialogue.output().find('\xB3'), std::string::npos);
+}
+
+TEST(Terminal, EndOfFileTypedAtAPromptEndsTheProgram)
+{
+    Dialogue dialogue(programPath("floatsum"), Dialogue::Channel::terminal);
+    ASSERT_TRUE(dialogue.expect("Enter 1. float value: "));
+    dialogue.send("2.5\n");
+    ASSERT_TRUE(dialogue.expect("Enter 2. float value: "));
+    dialogue.endInput();
+    ASSERT_TRUE(dialogue.expect("The sum of all: 2.5000"));
+    EXPECT_EQ(dialogue.wait(), 0);
+}
+
+}  // namespace

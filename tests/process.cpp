@@ -1,0 +1,341 @@
+#include "tests/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace harness {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const char* what)
+{
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void check(int result, const char* what)
+{
+    if (result < 0) {
+        fail(what);
+    }
+}
+
+// The tests' own environment, with `overrides` set in it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides)
+{
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable = *entry;
+        const std::string_view name = variable.substr(0, variable.find('='));
+        bool overridden = name.starts_with("LC_") || name == "LANG";
+        for (const auto& override : overrides) {
+            overridden = overridden || override.starts_with(std::string(name) + "=");
+        }
+        if (!overridden) {
+            result.emplace_back(variable);
+        }
+    }
+    result.insert(result.end(), overrides.begin(), overrides.end());
+    return result;
+}
+
+// Starts `program` with the given descriptors as its standard streams.
+int spawn(const std::string& program, const std::vector<std::string>& environment, int in, int out,
+          int err, bool newTerminalSession)
+{
+    std::vector<std::string> variables = environmentWith(environment);
+    std::vector<char*> envp;
+    for (auto& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    const int pid = ::fork();
+    check(pid, "fork");
+    if (pid == 0) {
+        if (newTerminalSession) {
+            ::setsid();
+            ::ioctl(in, TIOCSCTTY, 0);
+        }
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd) {
+            ::close(fd);
+        }
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+int exitStatus(int waitStatus)
+{
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+void setNonBlocking(int fd)
+{
+    check(::fcntl(fd, F_SETFL, O_NONBLOCK), "fcntl");
+}
+
+struct Pipe {
+    int read = -1;
+    int write = -1;
+    Pipe()
+    {
+        int fds[2];
+        check(::pipe2(fds, O_CLOEXEC), "pipe");
+        read = fds[0];
+        write = fds[1];
+    }
+};
+
+// Appends what `fd` has to `text`; false at its end.
+bool drain(int fd, std::string& text)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        // A terminal whose program has gone reads as EIO.
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+}  // namespace
+
+std::string programPath(std::string_view name)
+{
+    return std::string(PROGRAM_DIR "/") += name;
+}
+
+Outcome run(const std::string& program, const Streams& streams,
+            const std::vector<std::string>& environment, std::chrono::milliseconds timeout)
+{
+    std::signal(SIGPIPE, SIG_IGN);  // the program may end before it has read everything
+    Pipe in;
+    Pipe out;
+    Pipe err;
+    int inFd = in.read;
+    int outFd = out.write;
+    if (!streams.inputPath.empty()) {
+        inFd = ::open(streams.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+        check(inFd, "open input");
+    }
+    if (!streams.outputPath.empty()) {
+        outFd = ::open(streams.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
+        check(outFd, "open output");
+    }
+    const int pid = spawn(program, environment, inFd, outFd, err.write, false);
+    ::close(in.read);
+    ::close(out.write);
+    ::close(err.write);
+    if (inFd != in.read) {
+        ::close(inFd);
+    }
+    if (outFd != out.write) {
+        ::close(outFd);
+    }
+    setNonBlocking(in.write);
+    setNonBlocking(out.read);
+    setNonBlocking(err.read);
+
+    Outcome outcome;
+    std::size_t written = 0;
+    if (streams.input.empty() || !streams.inputPath.empty()) {
+        ::close(in.write);
+        in.write = -1;
+    }
+    bool outOpen = true;
+    bool errOpen = true;
+    const auto deadline = Clock::now() + timeout;
+    while (outOpen || errOpen) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            outcome.timedOut = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        pollfd fds[] = {{outOpen ? out.read : -1, POLLIN, 0},
+                        {errOpen ? err.read : -1, POLLIN, 0},
+                        {in.write, POLLOUT, 0}};
+        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            fail("poll");
+        }
+        if (fds[0].revents != 0) {
+            outOpen = drain(out.read, outcome.out);
+        }
+        if (fds[1].revents != 0) {
+            errOpen = drain(err.read, outcome.err);
+        }
+        if (in.write >= 0 && fds[2].revents != 0) {
+            const ssize_t sent =
+                ::write(in.write, streams.input.data() + written, streams.input.size() - written);
+            if (sent > 0) {
+                written += static_cast<std::size_t>(sent);
+            }
+            if ((sent < 0 && errno != EAGAIN && errno != EINTR) ||
+                written == streams.input.size()) {
+                ::close(in.write);
+                in.write = -1;
+            }
+        }
+    }
+    if (in.write >= 0) {
+        ::close(in.write);
+    }
+    ::close(out.read);
+    ::close(err.read);
+    int waitStatus = 0;
+    ::waitpid(pid, &waitStatus, 0);
+    outcome.status = exitStatus(waitStatus);
+    return outcome;
+}
+
+Dialogue::Dialogue(const std::string& program, Channel channel,
+                   const std::vector<std::string>& environment)
+    : channel_(channel)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    Pipe err;
+    if (channel == Channel::pipes) {
+        Pipe in;
+        Pipe out;
+        pid_ = spawn(program, environment, in.read, out.write, err.write, false);
+        ::close(in.read);
+        ::close(out.write);
+        input_ = in.write;
+        output_fd_ = out.read;
+    } else {
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        check(terminal, "posix_openpt");
+        check(::grantpt(terminal), "grantpt");
+        check(::unlockpt(terminal), "unlockpt");
+        const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        check(screen, "open terminal");
+        pid_ = spawn(program, environment, screen, screen, err.write, true);
+        ::close(screen);
+        input_ = terminal;
+        output_fd_ = terminal;
+    }
+    ::close(err.write);
+    errors_fd_ = err.read;
+    setNonBlocking(output_fd_);
+    setNonBlocking(errors_fd_);
+}
+
+Dialogue::~Dialogue()
+{
+    if (pid_ > 0 && status_ < 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    if (input_ >= 0 && input_ != output_fd_) {
+        ::close(input_);
+    }
+    ::close(output_fd_);
+    ::close(errors_fd_);
+}
+
+bool Dialogue::readSome(std::chrono::milliseconds timeout)
+{
+    pollfd fds[] = {{output_fd_, POLLIN, 0}, {errors_fd_, POLLIN, 0}};
+    if (::poll(fds, 2, static_cast<int>(timeout.count())) <= 0) {
+        return false;
+    }
+    const std::size_t before = output_.size() + errors_.size();
+    if (fds[0].revents != 0) {
+        drain(output_fd_, output_);
+    }
+    if (fds[1].revents != 0) {
+        drain(errors_fd_, errors_);
+    }
+    return output_.size() + errors_.size() > before;
+}
+
+bool Dialogue::expect(std::string_view text, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto found = output_.find(text, matched_);
+        if (found != std::string::npos) {
+            matched_ = found + text.size();
+            return true;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        readSome(left);
+    }
+}
+
+void Dialogue::send(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t sent = ::write(input_, text.data(), text.size());
+        if (sent < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            fail("write to the program");
+        }
+        text.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+void Dialogue::endInput()
+{
+    if (channel_ == Channel::terminal) {
+        send("\x04");  // VEOF at the start of a line: the read gives 0 bytes
+    } else {
+        ::close(input_);
+        input_ = -1;
+    }
+}
+
+int Dialogue::wait(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        int waitStatus = 0;
+        if (::waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
+            status_ = exitStatus(waitStatus);
+            while (readSome(0ms)) {
+            }
+            return status_;
+        }
+        if (Clock::now() > deadline) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            status_ = -1;
+            return status_;
+        }
+        readSome(10ms);
+    }
+}
+
+}  // namespace harness

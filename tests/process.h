@@ -1,0 +1,82 @@
+// Runs a program of the project as a separate process: once with a given
+// input, or as a dialogue over pipes or on a pseudo-terminal.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harness {
+
+using namespace std::chrono_literals;
+
+// The path of one of the project's programs.
+std::string programPath(std::string_view name);
+
+struct Streams {
+    std::string input = {};       // written to standard input, which is then closed
+    std::string inputPath = {};   // or, when set: standard input opened from this path
+    std::string outputPath = {};  // when set: standard output goes to this path, not captured
+};
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;  // the exit status; -1 when the process was killed
+    bool timedOut = false;
+};
+
+// Runs `program` with the environment of the tests plus `environment`
+// ("NAME=value" each) and waits for it, killing it after `timeout`.
+Outcome run(const std::string& program, const Streams& streams,
+            const std::vector<std::string>& environment = {"LC_ALL=C"},
+            std::chrono::milliseconds timeout = 20s);
+
+// A program that is answered as it asks.
+class Dialogue {
+public:
+    enum class Channel { pipes, terminal };
+
+    Dialogue(const std::string& program, Channel channel,
+             const std::vector<std::string>& environment = {"LC_ALL=C"});
+    ~Dialogue();
+    Dialogue(const Dialogue&) = delete;
+    Dialogue& operator=(const Dialogue&) = delete;
+
+    // Waits until `text` appears in the output after the place where the
+    // last expected text was found; false when it does not within `timeout`.
+    bool expect(std::string_view text, std::chrono::milliseconds timeout = 10s);
+
+    void send(std::string_view text);
+
+    // Ends the input: closes the pipe, or types the terminal's end-of-file
+    // character at the start of a line.
+    void endInput();
+
+    // Waits for the program to end and returns its exit status, or -1 when
+    // it had to be killed after `timeout`.
+    int wait(std::chrono::milliseconds timeout = 10s);
+
+    // Everything the program has written so far on its output.
+    const std::string& output() const { return output_; }
+    // What it has written on standard error.
+    const std::string& errors() const { return errors_; }
+
+private:
+    // Reads what is available, waiting at most `timeout`; false when
+    // nothing came in that time.
+    bool readSome(std::chrono::milliseconds timeout);
+
+    Channel channel_;
+    int pid_ = -1;
+    int input_ = -1;  // the program's standard input, or the terminal
+    int output_fd_ = -1;
+    int errors_fd_ = -1;
+    std::string output_;
+    std::string errors_;
+    std::size_t matched_ = 0;
+    int status_ = -1;
+};
+
+}  // namespace harness

@@ -1,0 +1,75 @@
+// An output that cannot be written, or an input that cannot be read, is
+// reported on standard error with status 1, never taken for success or for
+// the end of input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/process.h"
+
+namespace {
+
+using harness::programPath;
+using harness::run;
+
+struct Program {
+    const char* name;
+    std::string input;          // enough for a full run
+    std::string beforeReading;  // what it prints before its first read
+};
+
+const Program allPrograms[] = {
+    {"salestable", "1 1 5\n-13 0 0\n",
+     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
+    {"bubbleshrink", "", ""},
+    {"bubblestop", "", ""},
+    {"dicetally", "", ""},
+    {"phonesplit", "(555) 555-5555\n", "\nEnter telephone number in the form of (555) 555-5555 : "},
+    {"ncompare", "a\nb\n1\n", "Enter the first string: "},
+    {"caseconv", "abc\n", "\nEnter a string: "},
+    {"floatsum", "1 2 3 4\n", "\nEnter 1. float value: "},
+};
+
+void PrintTo(const Program& program, std::ostream* os)
+{
+    *os << program.name;
+}
+
+std::string nameOf(const testing::TestParamInfo<Program>& test)
+{
+    return test.param.name;
+}
+
+class WriteError : public testing::TestWithParam<Program> {};
+
+TEST_P(WriteError, IsReportedWithStatusOne)
+{
+    const Program& program = GetParam();
+    const harness::Outcome outcome =
+        run(programPath(program.name), {.input = program.input, .outputPath = "/dev/full"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, std::string(program.name) + ": write error: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(allPrograms), nameOf);
+
+class ReadError : public testing::TestWithParam<Program> {};
+
+TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
+{
+    const Program& program = GetParam();
+    const harness::Outcome outcome = run(programPath(program.name), {.inputPath = "/"});
+    if (program.beforeReading.empty()) {
+        // A program that reads nothing never meets the error.
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        return;
+    }
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, std::string(program.name) + ": read error: Is a directory\n");
+    EXPECT_EQ(outcome.out, program.beforeReading);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(allPrograms), nameOf);
+
+}  // namespace
