@@ -18,10 +18,11 @@ public:
     explicit TextOutput(Sink sink);
 
     // Formats like vprintf and adds the text to the buffer.
-    void vprint(const char* format, std::va_list arguments);
+    void vprint(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
     // Like vprint, then writes each byte 0xB3 of the result as `lineChar`.
-    void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments);
+    void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments)
+        __attribute__((format(printf, 3, 0)));
 
     void write(std::string_view text);
 
@@ -34,7 +35,7 @@ public:
 
 private:
     // Formats into scratch_.
-    void format(const char* format, std::va_list arguments);
+    void format(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
     Sink sink_;
     std::string buffer_;
