@@ -45,16 +45,12 @@ int writeToStdout(const char* bytes, std::size_t size)
     return 0;
 }
 
-TextOutput& output()
-{
-    static TextOutput standardOutput(writeToStdout);
-    return standardOutput;
-}
+TextOutput textOutput(writeToStdout);
 
 std::size_t readFromStdin(char* buffer, std::size_t size)
 {
     // The program is about to wait for its user: show what it has printed.
-    output().flush();
+    textOutput.flush();
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, size);
         if (got >= 0) {
@@ -62,18 +58,14 @@ std::size_t readFromStdin(char* buffer, std::size_t size)
         }
         if (errno != EINTR) {
             const int error = errno;
-            output().flush();
+            textOutput.flush();
             report("read error", error);
             std::exit(1);
         }
     }
 }
 
-TextInput& input()
-{
-    static TextInput standardInput(readFromStdin);
-    return standardInput;
-}
+TextInput textInput(readFromStdin);
 
 // The line as the character set of the user's locale (LC_CTYPE) shows it.
 // The locale is consulted, then set back to "C", so that nothing else the
@@ -96,11 +88,16 @@ void start(const char* name)
     programName = name;
 }
 
+TextInput& standardInput()
+{
+    return textInput;
+}
+
 int finish()
 {
-    output().flush();
-    if (output().error() != 0) {
-        report("write error", output().error());
+    textOutput.flush();
+    if (textOutput.error() != 0) {
+        report("write error", textOutput.error());
         return 1;
     }
     return 0;
@@ -109,7 +106,7 @@ int finish()
 void clrscr()
 {
     if (::isatty(STDOUT_FILENO) != 0) {
-        output().write("\x1B[H\x1B[2J");  // cursor home, then erase the screen
+        textOutput.write("\x1B[H\x1B[2J");  // cursor home, then erase the screen
     }
 }
 
@@ -117,7 +114,7 @@ void print(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    output().vprint(format, arguments);
+    textOutput.vprint(format, arguments);
     va_end(arguments);
 }
 
@@ -126,28 +123,23 @@ void printRuled(const char* format, ...)
     const std::string_view lineChar = consoleLineChar();
     std::va_list arguments;
     va_start(arguments, format);
-    output().vprintTranslated(lineChar, format, arguments);
+    textOutput.vprintTranslated(lineChar, format, arguments);
     va_end(arguments);
 }
 
 bool readLine(std::string& line)
 {
-    return input().readLine(line);
+    return textInput.readLine(line);
 }
 
 void skipLine()
 {
-    input().skipLine();
-}
-
-ReadResult readInteger(long long min, long long max, long long& value)
-{
-    return input().readInteger(min, max, value);
+    textInput.skipLine();
 }
 
 ReadResult readNumber(float& number)
 {
-    return input().readFloat(number);
+    return textInput.readFloat(number);
 }
 
 }  // namespace console

@@ -43,15 +43,16 @@ bool readLine(std::string& line);
 // Drops the rest of the current input line.
 void skipLine();
 
-// Reads one number, as TextInput::readInteger does, with the range of T.
-ReadResult readInteger(long long min, long long max, long long& value);
+// Standard input, as the number reads below use it.
+TextInput& standardInput();
 
+// Reads one number, as TextInput::readInteger does, with the range of T.
 template <std::signed_integral T>
 ReadResult readNumber(T& number)
 {
     long long value = 0;
-    const ReadResult result =
-        readInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value);
+    const ReadResult result = standardInput().readInteger(std::numeric_limits<T>::min(),
+                                                          std::numeric_limits<T>::max(), value);
     if (result == ReadResult::value) {
         number = static_cast<T>(value);
     }

@@ -1,9 +1,9 @@
 #include "console/textinput.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace console {
@@ -25,10 +25,11 @@ bool isSign(int c)
     return c == '+' || c == '-';
 }
 
-// The white space of the C locale, which a number read skips.
+// The white space of the C locale, which a number read skips: blank, and
+// tab, line feed, vertical tab, form feed and carriage return.
 bool isSpace(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 }  // namespace
@@ -55,24 +56,32 @@ bool TextInput::fill(std::size_t count)
             ended_ = true;
             break;
         }
-        char* kept = block;
-        for (const char* c = block; c != block + got; ++c) {
-            if (*c == endOfFile) {
-                ended_ = true;
-                break;
-            }
-            if (*c != carriageReturn) {
-                *kept++ = *c;
-            }
-        }
-        end_ = static_cast<std::size_t>(kept - buffer_.data());
+        end_ += toTextMode(block, got);
     }
     return end_ - start_ >= count;
 }
 
-int TextInput::peek(std::size_t ahead)
+std::size_t TextInput::toTextMode(char* block, std::size_t size)
 {
-    if (start_ + ahead >= end_ && !fill(ahead + 1)) {
+    if (const void* end = std::memchr(block, endOfFile, size)) {
+        ended_ = true;
+        size = static_cast<std::size_t>(static_cast<const char*>(end) - block);
+    }
+    char* kept = static_cast<char*>(std::memchr(block, carriageReturn, size));
+    if (kept == nullptr) {
+        return size;  // the usual block: nothing to drop
+    }
+    for (const char* c = kept; c != block + size; ++c) {
+        if (*c != carriageReturn) {
+            *kept++ = *c;
+        }
+    }
+    return static_cast<std::size_t>(kept - block);
+}
+
+int TextInput::peekBeyondBuffer(std::size_t ahead)
+{
+    if (!fill(ahead + 1)) {
         return endOfText;
     }
     return static_cast<unsigned char>(buffer_[start_ + ahead]);
@@ -87,11 +96,26 @@ std::size_t TextInput::digitsAt(std::size_t ahead)
     return count;
 }
 
+template <typename Accept>
+void TextInput::readWhile(Accept accept)
+{
+    do {
+        const char* const bytes = buffer_.data();
+        const std::size_t end = end_;
+        std::size_t at = start_;
+        while (at != end && accept(bytes[at])) {
+            ++at;
+        }
+        start_ = at;
+        if (at != end) {
+            return;
+        }
+    } while (fill(1));
+}
+
 void TextInput::skipWhitespace()
 {
-    while (isSpace(peek())) {
-        advance();
-    }
+    readWhile([](char c) { return isSpace(c); });
 }
 
 void TextInput::takeToken(std::size_t length)
@@ -124,24 +148,42 @@ bool TextInput::readLine(std::string& line)
 ReadResult TextInput::readInteger(long long min, long long max, long long& value)
 {
     skipWhitespace();
-    if (peek() == endOfText) {
+    const int first = peek();
+    if (first == endOfText) {
         return ReadResult::endOfInput;
     }
-    const std::size_t signLength = isSign(peek()) ? 1 : 0;
-    const std::size_t digits = digitsAt(signLength);
-    if (digits == 0) {
+    const std::size_t signLength = isSign(first) ? 1 : 0;
+    if (!isDigit(peek(signLength))) {
         return ReadResult::notANumber;
     }
-    if (peek() == '+') {
-        advance();  // from_chars takes a minus sign only
-        takeToken(digits);
-    } else {
-        takeToken(signLength + digits);
-    }
+    advance(signLength);
 
-    long long number = 0;
-    const auto [end, error] = std::from_chars(token_.data(), token_.data() + token_.size(), number);
-    if (error == std::errc::result_out_of_range || number < min || number > max) {
+    // The magnitude, digit by digit. Past beyondLongLong no digit can bring
+    // it back within range, but the number is read to its last digit.
+    constexpr auto longest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    constexpr auto beyondLongLong = (longest + 1) / 10;
+    unsigned long long magnitude = 0;
+    bool tooLarge = false;
+    readWhile([&](char c) {
+        if (!isDigit(c)) {
+            return false;
+        }
+        if (magnitude > beyondLongLong) {
+            tooLarge = true;
+        } else {
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        return true;
+    });
+
+    // In two's complement the negative numbers reach one further.
+    const bool negative = first == '-';
+    if (tooLarge || magnitude > longest + (negative ? 1 : 0)) {
+        return ReadResult::outOfRange;
+    }
+    const auto number =
+        negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+    if (number < min || number > max) {
         return ReadResult::outOfRange;
     }
     value = number;

@@ -49,13 +49,27 @@ private:
     static constexpr int endOfText = -1;
 
     // The byte `ahead` places past the read position, or endOfText.
-    int peek(std::size_t ahead = 0);
+    int peek(std::size_t ahead = 0)
+    {
+        if (start_ + ahead < end_) {
+            return static_cast<unsigned char>(buffer_[start_ + ahead]);
+        }
+        return peekBeyondBuffer(ahead);
+    }
+    int peekBeyondBuffer(std::size_t ahead);
     void advance(std::size_t count = 1) { start_ += count; }
     void skipWhitespace();
+    // Reads bytes for as long as `accept` takes them; the first byte it
+    // refuses stays unread.
+    template <typename Accept>
+    void readWhile(Accept accept);
     // How many decimal digits follow, starting `ahead` places on.
     std::size_t digitsAt(std::size_t ahead);
     // Reads the next `length` bytes into token_.
     void takeToken(std::size_t length);
+    // Drops the carriage returns of a block just read, and what follows a
+    // Ctrl-Z; gives the new length of the block.
+    std::size_t toTextMode(char* block, std::size_t size);
     // Reads more from the source until `count` unread bytes are buffered;
     // false when the input ends first.
     bool fill(std::size_t count);

@@ -8,24 +8,21 @@ namespace console {
 
 namespace {
 
-constexpr std::size_t blockSize = 64 * 1024;
-
 // The light vertical line of code page 437, which the programs' literals use.
 constexpr char codePage437Line = '\xB3';
 
 }  // namespace
 
-TextOutput::TextOutput(Sink sink) : sink_(std::move(sink))
-{
-    buffer_.reserve(blockSize);
-}
+TextOutput::TextOutput(Sink sink) : sink_(std::move(sink)) {}
 
-void TextOutput::write(std::string_view text)
+void TextOutput::writePastBlock(std::string_view text)
 {
-    if (buffer_.size() + text.size() > blockSize) {
-        flush();
+    flush();
+    if (text.size() <= block_.size()) {
+        write(text);
+    } else if (error_ == 0) {
+        error_ = sink_(text.data(), text.size());
     }
-    buffer_.append(text);
 }
 
 void TextOutput::format(const char* format, std::va_list arguments)
@@ -48,8 +45,8 @@ void TextOutput::format(const char* format, std::va_list arguments)
 void TextOutput::vprint(const char* format, std::va_list arguments)
 {
     // A format without conversions is its own text; most prompts are.
-    if (std::strchr(format, '%') == nullptr) {
-        write(format);
+    if (const std::string_view text = format; text.find('%') == std::string_view::npos) {
+        write(text);
         return;
     }
     this->format(format, arguments);
@@ -72,10 +69,10 @@ void TextOutput::vprintTranslated(std::string_view lineChar, const char* format,
 
 void TextOutput::flush()
 {
-    if (error_ == 0 && !buffer_.empty()) {
-        error_ = sink_(buffer_.data(), buffer_.size());
+    if (error_ == 0 && used_ > 0) {
+        error_ = sink_(block_.data(), used_);
     }
-    buffer_.clear();
+    used_ = 0;
 }
 
 }  // namespace console

@@ -2,8 +2,10 @@
 // buffer and handed to a sink in blocks.
 #pragma once
 
+#include <array>
 #include <cstdarg>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +26,15 @@ public:
     void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
 
-    void write(std::string_view text);
+    void write(std::string_view text)
+    {
+        if (text.size() <= block_.size() - used_) {
+            std::memcpy(block_.data() + used_, text.data(), text.size());
+            used_ += text.size();
+        } else {
+            writePastBlock(text);
+        }
+    }
 
     // Hands everything buffered to the sink.
     void flush();
@@ -33,12 +43,19 @@ public:
     // nothing more is written.
     int error() const { return error_; }
 
+    static constexpr std::size_t blockSize = 64 * 1024;
+
 private:
+    // Flushes the block, then keeps the text or, when it is larger than a
+    // block, hands it on at once.
+    void writePastBlock(std::string_view text);
+
     // Formats into scratch_.
     void format(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
     Sink sink_;
-    std::string buffer_;
+    std::array<char, blockSize> block_;
+    std::size_t used_ = 0;
     std::string scratch_;
     int error_ = 0;
 };

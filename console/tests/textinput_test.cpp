@@ -184,6 +184,27 @@ TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
     EXPECT_EQ(values, (std::vector<long long>{2, 3, 100, -13, 0, 0}));
 }
 
+TEST(IntegerReads, SixtyFourBitEdgesAreExact)
+{
+    const std::pair<const char*, ReadResult> cases[] = {
+        {"9223372036854775807", ReadResult::value},
+        {"9223372036854775808", ReadResult::outOfRange},
+        {"-9223372036854775808", ReadResult::value},
+        {"-9223372036854775809", ReadResult::outOfRange},
+        {"18446744073709551616", ReadResult::outOfRange},  // wraps to 0 in 64 bits
+        {"0000000000000000000000000000001", ReadResult::value},
+    };
+    for (const auto& [text, result] : cases) {
+        SCOPED_TRACE(text);
+        TextInput reader = readerOf(text);
+        long long value = 0;
+        ASSERT_EQ(reader.readInteger(lowest, highest, value), result);
+        if (result == ReadResult::value) {
+            EXPECT_EQ(std::to_string(value), std::string(text).erase(0, text[0] == '0' ? 30 : 0));
+        }
+    }
+}
+
 TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
 {
     TextInput reader = readerOf(std::string(10000, '9') + " 8", 1);
