@@ -2,9 +2,13 @@
 #
 # One of the programs: an executable on the console library, with the
 # project's warnings. The C++ runtime is linked into it, so that it needs
-# only the C library at run time and starts as fast as a C program.
+# only the C library at run time and starts as fast as a C program. It is
+# installed in bin/, with its manual page <name>.1 from the same folder.
 function(add_console_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE console warnings)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
