@@ -8,21 +8,35 @@
 # FAKETIME ("2026-01-01 00:00:00", in UTC) its clock stands still at that
 # time. The case passes when standard output equals tests/<case>.out byte for
 # byte, standard error is empty and the exit status is 0.
+#
+# On Windows the expected output has carriage return and line feed for each
+# newline, and the program runs under the cross-compiling emulator. Cases of
+# other locales are not run there: the locale's character set does not reach
+# a Windows program, whose line follows the console's code page.
 
 set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
 # The code page 437 locale is built into the build tree by a fixture, since
 # the system has none.
 set(PROGRAM_CASE_LOCALES ${PROJECT_BINARY_DIR}/locales)
-file(MAKE_DIRECTORY ${PROGRAM_CASE_LOCALES})
-add_test(NAME locale.ibm437
-    COMMAND localedef -f IBM437 -i en_US ${PROGRAM_CASE_LOCALES}/en_US.IBM437)
-set_tests_properties(locale.ibm437 PROPERTIES FIXTURES_SETUP locale.ibm437)
+if(NOT WIN32)
+    file(MAKE_DIRECTORY ${PROGRAM_CASE_LOCALES})
+    add_test(NAME locale.ibm437
+        COMMAND localedef -f IBM437 -i en_US ${PROGRAM_CASE_LOCALES}/en_US.IBM437)
+    set_tests_properties(locale.ibm437 PROPERTIES FIXTURES_SETUP locale.ibm437)
+endif()
+set(PROGRAM_CASE_LINE_END LF)
+if(WIN32)
+    set(PROGRAM_CASE_LINE_END CRLF)
+endif()
 
 function(add_program_cases program)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;FAKETIME" "")
     if(NOT arg_LOCALE)
         set(arg_LOCALE C)
+    endif()
+    if(WIN32 AND NOT arg_LOCALE STREQUAL "C")
+        return()
     endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
@@ -37,6 +51,8 @@ function(add_program_cases program)
                 -DLOCALE=${arg_LOCALE}
                 -DLOCPATH=${PROGRAM_CASE_LOCALES}
                 "-DFAKETIME=${arg_FAKETIME}"
+                "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                -DLINE_END=${PROGRAM_CASE_LINE_END}
                 -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
                 -P ${PROGRAM_CASE_RUNNER})
         set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20)

@@ -1,7 +1,8 @@
 # Runs one golden case of a program; see ProgramCases.cmake.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<dir/name> -DLOCALE=<locale> -DLOCPATH=<dir>
-#         [-DFAKETIME=<time>] -DACTUAL=<file prefix> -P RunCase.cmake
+#         [-DFAKETIME=<time>] [-DEMULATOR=<runner>] [-DLINE_END=CRLF]
+#         -DACTUAL=<file prefix> -P RunCase.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(input ${CASE}.in)
@@ -10,9 +11,18 @@ if(NOT EXISTS ${input})
     file(WRITE ${input} "")
 endif()
 
-set(command ${PROGRAM})
+set(command ${EMULATOR} ${PROGRAM})
 if(FAKETIME)
-    set(command faketime -f ${FAKETIME} ${PROGRAM})
+    set(command faketime -f ${FAKETIME} ${command})
+endif()
+
+# The output expected: the case's file, with the system's line end.
+set(expected ${CASE}.out)
+if(LINE_END STREQUAL "CRLF")
+    file(READ ${CASE}.out text)
+    string(REPLACE "\n" "\r\n" text "${text}")
+    set(expected ${ACTUAL}.expected)
+    file(WRITE ${expected} "${text}")
 endif()
 
 execute_process(
@@ -31,20 +41,20 @@ if(errorSize GREATER 0)
     file(READ ${ACTUAL}.err errors)
     string(APPEND failures "standard error is not empty:\n${errors}\n")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${CASE}.out ${ACTUAL}.out
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${ACTUAL}.out
     RESULT_VARIABLE differ)
 if(differ)
     # Shows both outputs a line at a time, long ones cut short.
     foreach(side expect actual)
         if(side STREQUAL "expect")
-            file(READ ${CASE}.out text LIMIT 4000)
+            file(READ ${expected} text LIMIT 4000)
         else()
             file(READ ${ACTUAL}.out text LIMIT 4000)
         endif()
         string(REPLACE "\n" "\n${side}-out> " text "${side}-out> ${text}")
         string(APPEND failures "${text}\n")
     endforeach()
-    string(APPEND failures "standard output differs from ${CASE}.out\n")
+    string(APPEND failures "standard output differs from ${expected}\n")
 endif()
 
 if(failures)

@@ -43,7 +43,7 @@ bool isOemCodePage(std::string_view name)
 std::string_view lineCharFor(std::string_view codeset)
 {
     const std::string name = normalized(codeset);
-    if (name == "UTF8") {
+    if (name == "UTF8" || name == "CP65001") {  // 65001: the UTF-8 code page of Windows
         return "\u2502";
     }
     if (isOemCodePage(name)) {

@@ -101,9 +101,9 @@ void printReport(const SalesTable& sales)
                         "----------", "\xB3 ----------");
     for (std::size_t i = 0; i < productCount; ++i) {
         console::printRuled("\n%68s", "\xB3");
-        console::printRuled("\nProduct %zu ($): %11lu%13lu%13lu%13lu  \xB3%10lu", i + 1,
-                            sales[0][i], sales[1][i], sales[2][i], sales[3][i],
-                            productTotal(sales, i));
+        console::printRuled("\nProduct %d ($): %11lu%13lu%13lu%13lu  \xB3%10lu",
+                            static_cast<int>(i + 1), sales[0][i], sales[1][i], sales[2][i],
+                            sales[3][i], productTotal(sales, i));
     }
     console::printRuled("\n%68s", "\xB3");
     console::print("\n%s%s", "----------------------------------------",

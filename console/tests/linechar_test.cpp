@@ -25,11 +25,14 @@ INSTANTIATE_TEST_SUITE_P(, LineChar,
                              Case{"IBM437", "\xB3"}, Case{"CP437", "\xB3"}, Case{"ibm-850", "\xB3"},
                              Case{"IBM852", "\xB3"}, Case{"IBM866", "\xB3"}, Case{"CP865", "\xB3"},
                              Case{"OEM437", "\xB3"},
-                             // UTF-8 under its names
+                             // UTF-8 under its names, the Windows code page included
                              Case{"UTF-8", "\u2502"}, Case{"utf8", "\u2502"},
+                             Case{"CP65001", "\u2502"},
                              // Everything else
                              Case{"ANSI_X3.4-1968", "|"}, Case{"ISO-8859-1", "|"},
                              Case{"IBM864", "|"}, Case{"CP1252", "|"}, Case{"IBM4370", "|"},
-                             Case{"", "|"}));
+                             Case{"", "|"},
+                             // A Windows process without a console has code page 0
+                             Case{"CP0", "|"}));
 
 }  // namespace

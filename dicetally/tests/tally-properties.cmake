@@ -3,7 +3,8 @@
 # test with a bound far above any fair run), and equal for two runs in the
 # same second and for runs 65536 seconds apart, but not for the next second.
 #
-#   cmake -DPROGRAM=<dicetally> -DACTUAL=<file prefix> -P tally-properties.cmake
+#   cmake -DPROGRAM=<dicetally> [-DEMULATOR=<runner>] -DACTUAL=<file prefix>
+#         -P tally-properties.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -11,13 +12,14 @@ set(failures "")
 # The counts printed by a run at `time` (UTC), as a list.
 function(counts_at time result)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC faketime -f ${time} ${PROGRAM}
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC faketime -f ${time} ${EMULATOR} ${PROGRAM}
         OUTPUT_FILE ${ACTUAL}.out RESULT_VARIABLE status)
     if(NOT status STREQUAL "0")
         message(FATAL_ERROR "dicetally at ${time} exited with ${status}")
     endif()
     # The counts stand on the line under the rule.
     file(READ ${ACTUAL}.out output)
+    string(REPLACE "\r\n" "\n" output "${output}")  # the line end of Windows
     string(REGEX MATCH "----\n([ 0-9]*)\n\n$" countLine "${output}")
     string(REGEX MATCHALL "[0-9]+" counts "${CMAKE_MATCH_1}")
     set(${result} "${counts}" PARENT_SCOPE)

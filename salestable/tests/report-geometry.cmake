@@ -3,10 +3,11 @@
 # 1. Runs under the C locale, where the line is '|' and every character is
 # one byte wide.
 #
-#   cmake -DPROGRAM=<salestable> -DINPUT=<entries> -DACTUAL=<file> -P report-geometry.cmake
+#   cmake -DPROGRAM=<salestable> [-DEMULATOR=<runner>] -DINPUT=<entries> -DACTUAL=<file>
+#         -P report-geometry.cmake
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${PROGRAM}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${EMULATOR} ${PROGRAM}
     INPUT_FILE ${INPUT} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
     message(FATAL_ERROR "salestable exited with ${status}")
@@ -14,6 +15,7 @@ endif()
 
 # The report starts with the line that names the salespersons.
 file(READ ${ACTUAL} output)
+string(REPLACE "\r\n" "\n" output "${output}")  # the line end of Windows
 string(FIND "${output}" "Person 1" header)
 string(SUBSTRING "${output}" 0 ${header} beforeHeader)
 string(FIND "${beforeHeader}" "\n" reportStart REVERSE)

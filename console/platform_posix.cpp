@@ -1,0 +1,78 @@
+// The console on POSIX systems: file descriptors 0, 1 and 2, a terminal's
+// escape sequences, and the character set of the locale.
+#include <cerrno>
+#include <clocale>
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include "console/linechar.h"
+#include "console/platform.h"
+
+namespace console::platform {
+
+namespace {
+
+int writeAll(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void prepareStreams() {}
+
+long readInput(char* buffer, std::size_t size, int& error)
+{
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            error = errno;
+            return static_cast<long>(got);
+        }
+    }
+}
+
+int writeOutput(const char* bytes, std::size_t size)
+{
+    return writeAll(STDOUT_FILENO, bytes, size);
+}
+
+int writeErrors(const char* bytes, std::size_t size)
+{
+    return writeAll(STDERR_FILENO, bytes, size);
+}
+
+bool outputIsTerminal()
+{
+    return ::isatty(STDOUT_FILENO) != 0;
+}
+
+void clearScreen()
+{
+    constexpr std::string_view homeAndErase = "\x1B[H\x1B[2J";
+    writeOutput(homeAndErase.data(), homeAndErase.size());
+}
+
+// The locale (LC_CTYPE) is consulted, then set back to "C", so that nothing
+// else the programs do depends on it.
+std::string_view lineChar()
+{
+    std::setlocale(LC_CTYPE, "");
+    const std::string_view shown = lineCharFor(nl_langinfo(CODESET));
+    std::setlocale(LC_CTYPE, "C");
+    return shown;
+}
+
+}  // namespace console::platform
