@@ -26,6 +26,7 @@ public:
     void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
 
+    // Adds the text to the buffer as it is.
     void write(std::string_view text)
     {
         if (text.size() <= block_.size() - used_) {

@@ -70,17 +70,23 @@ const std::vector<Input>& hostileInputs()
     return inputs;
 }
 
-class HostileInput : public testing::TestWithParam<std::tuple<const char*, Input>> {};
-
-TEST_P(HostileInput, EndsCleanly)
+// A clean end: by itself, with status 0, nothing on standard error, and
+// output that ends with a newline.
+void expectCleanEnd(const harness::Outcome& outcome)
 {
-    const auto& [program, input] = GetParam();
-    const harness::Outcome outcome = run(programPath(program), {.input = input.bytes});
     EXPECT_FALSE(outcome.timedOut);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     ASSERT_FALSE(outcome.out.empty());
     EXPECT_EQ(outcome.out.back(), '\n');
+}
+
+class HostileInput : public testing::TestWithParam<std::tuple<const char*, Input>> {};
+
+TEST_P(HostileInput, EndsCleanly)
+{
+    const auto& [program, input] = GetParam();
+    expectCleanEnd(run(programPath(program), {.input = input.bytes}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileInput,
@@ -109,13 +115,8 @@ TEST_P(CutOffInput, EndsCleanlyWhereverItStops)
     const Typical& typical = GetParam();
     for (std::size_t length = 0; length <= typical.input.size(); ++length) {
         SCOPED_TRACE("input cut after " + std::to_string(length) + " bytes");
-        const harness::Outcome outcome =
-            run(programPath(typical.program), {.input = typical.input.substr(0, length)});
-        EXPECT_FALSE(outcome.timedOut);
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
-        ASSERT_FALSE(outcome.out.empty());
-        EXPECT_EQ(outcome.out.back(), '\n');
+        expectCleanEnd(
+            run(programPath(typical.program), {.input = typical.input.substr(0, length)}));
     }
 }
 

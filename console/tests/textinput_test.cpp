@@ -38,6 +38,17 @@ std::vector<std::string> linesOf(TextInput reader)
     return lines;
 }
 
+// Each case is read from blocks of one byte, and of many.
+const auto chunkSizes = testing::Values(std::size_t{1}, std::size_t{4096});
+
+// "name_chunk1": the case's name and the size of the blocks it is read in.
+template <typename Case>
+std::string nameAndChunk(const testing::TestParamInfo<std::tuple<Case, std::size_t>>& test)
+{
+    return std::string(std::get<0>(test.param).name) + "_chunk" +
+           std::to_string(std::get<1>(test.param));
+}
+
 struct LinesCase {
     const char* name;
     std::string input;
@@ -72,13 +83,8 @@ const LinesCase linesCases[] = {
     {"long_line", std::string(200000, 'x') + "\ny", {std::string(200000, 'x'), "y"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(, Lines,
-                         testing::Combine(testing::ValuesIn(linesCases),
-                                          testing::Values(std::size_t{1}, std::size_t{4096})),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_chunk" +
-                                    std::to_string(std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, Lines, testing::Combine(testing::ValuesIn(linesCases), chunkSizes),
+                         nameAndChunk<LinesCase>);
 
 TEST(LineReads, EndOfInputLeavesTheLineEmpty)
 {
@@ -165,13 +171,8 @@ const IntegerCase integerCases[] = {
     {"carriage_return_inside_number", "1\r2\n", ReadResult::value, 12, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(, Integers,
-                         testing::Combine(testing::ValuesIn(integerCases),
-                                          testing::Values(std::size_t{1}, std::size_t{4096})),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_chunk" +
-                                    std::to_string(std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(, Integers, testing::Combine(testing::ValuesIn(integerCases), chunkSizes),
+                         nameAndChunk<IntegerCase>);
 
 TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
 {
