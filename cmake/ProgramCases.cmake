@@ -30,6 +30,18 @@ if(WIN32)
     set(PROGRAM_CASE_LINE_END CRLF)
 endif()
 
+# Under a cross-compiling emulator, one session of it serves all the tests
+# that run programs: started before the first, stopped after the last. A
+# test that runs a program names the fixture in PROGRAM_TEST_FIXTURES.
+set(PROGRAM_TEST_FIXTURES "")
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    add_test(NAME emulator.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start-session)
+    add_test(NAME emulator.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop-session)
+    set_tests_properties(emulator.start PROPERTIES FIXTURES_SETUP emulator)
+    set_tests_properties(emulator.stop PROPERTIES FIXTURES_CLEANUP emulator)
+    set(PROGRAM_TEST_FIXTURES emulator)
+endif()
+
 function(add_program_cases program)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;FAKETIME" "")
     if(NOT arg_LOCALE)
@@ -55,9 +67,11 @@ function(add_program_cases program)
                 -DLINE_END=${PROGRAM_CASE_LINE_END}
                 -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
                 -P ${PROGRAM_CASE_RUNNER})
-        set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20)
+        set(fixtures ${PROGRAM_TEST_FIXTURES})
         if(arg_LOCALE MATCHES "IBM437")
-            set_tests_properties(${program}.${case} PROPERTIES FIXTURES_REQUIRED locale.ibm437)
+            list(APPEND fixtures locale.ibm437)
         endif()
+        set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
+            FIXTURES_REQUIRED "${fixtures}")
     endforeach()
 endfunction()

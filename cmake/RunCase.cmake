@@ -13,7 +13,9 @@ endif()
 
 set(command ${EMULATOR} ${PROGRAM})
 if(FAKETIME)
-    set(command faketime -f ${FAKETIME} ${command})
+    # Only the time of day stands still; timers go on.
+    set(command ${CMAKE_COMMAND} -E env FAKETIME_DONT_FAKE_MONOTONIC=1
+        faketime -f ${FAKETIME} ${command})
 endif()
 
 # The output expected: the case's file, with the system's line end.

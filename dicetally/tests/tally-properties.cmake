@@ -12,7 +12,8 @@ set(failures "")
 # The counts printed by a run at `time` (UTC), as a list.
 function(counts_at time result)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC faketime -f ${time} ${EMULATOR} ${PROGRAM}
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1
+            faketime -f ${time} ${EMULATOR} ${PROGRAM}
         OUTPUT_FILE ${ACTUAL}.out RESULT_VARIABLE status)
     if(NOT status STREQUAL "0")
         message(FATAL_ERROR "dicetally at ${time} exited with ${status}")
