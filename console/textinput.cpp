@@ -232,19 +232,10 @@ ReadResult TextInput::readFloat(float& value)
 
 void TextInput::skipLine()
 {
-    if (peek() == endOfText) {
-        return;
+    readWhile([](char c) { return c != '\n'; });
+    if (peek() == '\n') {
+        advance();
     }
-    do {
-        const char* const first = buffer_.data() + start_;
-        const auto* const newline =
-            static_cast<const char*>(std::memchr(first, '\n', end_ - start_));
-        if (newline != nullptr) {
-            advance(static_cast<std::size_t>(newline - first) + 1);
-            return;
-        }
-        start_ = end_;
-    } while (fill(1));
 }
 
 }  // namespace console
