@@ -1,12 +1,12 @@
 # Golden cases for the programs.
 #
-#   add_program_cases(<program> [LOCALE <locale>] [FAKETIME <time>] <case>...)
+#   add_program_cases(<program> [LOCALE <locale>] [CLOCK <time>] <case>...)
 #
 # Registers the test <program>.<case> for each case. The program runs with
 # tests/<case>.in as its standard input (an empty input when there is no such
 # file) and LC_ALL set to the locale (C unless LOCALE says otherwise); with
-# FAKETIME ("2026-01-01 00:00:00", in UTC) its clock stands still at that
-# time. The case passes when standard output equals tests/<case>.out byte for
+# CLOCK ("2026-01-01 00:00:00", in UTC) its calendar clock stands still at
+# that time. The case passes when standard output equals tests/<case>.out byte for
 # byte, standard error is empty and the exit status is 0.
 #
 # On Windows the expected output has carriage return and line feed for each
@@ -30,6 +30,18 @@ if(WIN32)
     set(PROGRAM_CASE_LINE_END CRLF)
 endif()
 
+# The stand-in that stops a program's calendar clock (see StoppedClock.cmake).
+# A Windows program under wine cannot load it, and is given faketime instead.
+set(PROGRAM_CLOCK_LIBRARY "")
+if(NOT WIN32)
+    add_library(stoppedclock MODULE ${PROJECT_SOURCE_DIR}/tests/stoppedclock.cpp)
+    target_link_libraries(stoppedclock PRIVATE warnings ${CMAKE_DL_LIBS})
+    # It goes into programs built with or without the sanitizers alike.
+    target_compile_options(stoppedclock PRIVATE -fno-sanitize=all)
+    target_link_options(stoppedclock PRIVATE -fno-sanitize=all)
+    set(PROGRAM_CLOCK_LIBRARY $<TARGET_FILE:stoppedclock>)
+endif()
+
 # Under a cross-compiling emulator, one session of it serves all the tests
 # that run programs: started before the first, stopped after the last. A
 # test that runs a program names the fixture in PROGRAM_TEST_FIXTURES.
@@ -43,7 +55,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 endif()
 
 function(add_program_cases program)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;FAKETIME" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;CLOCK" "")
     if(NOT arg_LOCALE)
         set(arg_LOCALE C)
     endif()
@@ -62,7 +74,8 @@ function(add_program_cases program)
                 -DCASE=${dir}/${case}
                 -DLOCALE=${arg_LOCALE}
                 -DLOCPATH=${PROGRAM_CASE_LOCALES}
-                "-DFAKETIME=${arg_FAKETIME}"
+                "-DCLOCK=${arg_CLOCK}"
+                "-DCLOCK_LIBRARY=${PROGRAM_CLOCK_LIBRARY}"
                 "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                 -DLINE_END=${PROGRAM_CASE_LINE_END}
                 -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}

@@ -1,9 +1,11 @@
 # Runs one golden case of a program; see ProgramCases.cmake.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<dir/name> -DLOCALE=<locale> -DLOCPATH=<dir>
-#         [-DFAKETIME=<time>] [-DEMULATOR=<runner>] [-DLINE_END=CRLF]
+#         [-DCLOCK=<time> [-DCLOCK_LIBRARY=<stand-in>]] [-DEMULATOR=<runner>]
+#         [-DLINE_END=CRLF]
 #         -DACTUAL=<file prefix> -P RunCase.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/StoppedClock.cmake)
 
 set(input ${CASE}.in)
 if(NOT EXISTS ${input})
@@ -12,10 +14,9 @@ if(NOT EXISTS ${input})
 endif()
 
 set(command ${EMULATOR} ${PROGRAM})
-if(FAKETIME)
-    # Only the time of day stands still; timers go on.
-    set(command ${CMAKE_COMMAND} -E env FAKETIME_DONT_FAKE_MONOTONIC=1
-        faketime -f ${FAKETIME} ${command})
+if(CLOCK)
+    stopped_clock_command(stopClock ${CLOCK})
+    set(command ${stopClock} ${command})
 endif()
 
 # The output expected: the case's file, with the system's line end.

@@ -4,8 +4,9 @@
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<folder> -DSOURCE=<source folder>
 #         "-DCASES=<program>/<case folder>/<case>[/<stopped clock>];..."
-#         -P install-check.cmake
+#         -DCLOCK_LIBRARY=<stand-in> -P install-check.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/StoppedClock.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -24,7 +25,7 @@ foreach(entry IN LISTS CASES)
     list(LENGTH parts partCount)
     if(partCount GREATER 3)
         list(GET parts 3 time)
-        set(clock FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f ${time})
+        stopped_clock_command(clock ${time})
     endif()
     set(installed ${PREFIX}/bin/${program})
     if(NOT EXISTS ${PREFIX}/share/man/man1/${program}.1)

@@ -3,17 +3,18 @@
 # test with a bound far above any fair run), and equal for two runs in the
 # same second and for runs 65536 seconds apart, but not for the next second.
 #
-#   cmake -DPROGRAM=<dicetally> [-DEMULATOR=<runner>] -DACTUAL=<file prefix>
-#         -P tally-properties.cmake
+#   cmake -DPROGRAM=<dicetally> [-DEMULATOR=<runner>] [-DCLOCK_LIBRARY=<stand-in>]
+#         -DACTUAL=<file prefix> -P tally-properties.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/StoppedClock.cmake)
 
 set(failures "")
 
 # The counts printed by a run at `time` (UTC), as a list.
 function(counts_at time result)
+    stopped_clock_command(stopClock ${time})
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1
-            faketime -f ${time} ${EMULATOR} ${PROGRAM}
+        COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${stopClock} ${EMULATOR} ${PROGRAM}
         OUTPUT_FILE ${ACTUAL}.out RESULT_VARIABLE status)
     if(NOT status STREQUAL "0")
         message(FATAL_ERROR "dicetally at ${time} exited with ${status}")
