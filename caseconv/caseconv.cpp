@@ -1,13 +1,11 @@
 // caseconv: reads a line and prints it with its letters in upper case, then
 // in lower case. Only the 26 ASCII letters change; every other byte, letters
 // of other alphabets included, stays as it was typed.
-#include <string>
-
 #include "console/console.h"
 
 namespace {
 
-void strupr(std::string& s)
+void strupr(console::Line& s)
 {
     for (char& c : s) {
         if (c >= 'a' && c <= 'z') {
@@ -16,7 +14,7 @@ void strupr(std::string& s)
     }
 }
 
-void strlwr(std::string& s)
+void strlwr(console::Line& s)
 {
     for (char& c : s) {
         if (c >= 'A' && c <= 'Z') {
@@ -33,12 +31,17 @@ int main()
 
     console::clrscr();
     console::print("\nEnter a string: ");
-    std::string s;
+    console::Line s;
     console::readLine(s);  // the end of input reads as an empty line
 
+    // The line is written as it is, up to a NUL byte if it holds one, as
+    // "%s" would show it, but without copying it once more.
     strupr(s);
-    console::print("\n\n\tIn uppercase: %s", s.c_str());
+    console::print("\n\n\tIn uppercase: ");
+    console::write(s.c_str());
     strlwr(s);
-    console::print("\n\n\tIn lowercase: %s\n\n\n", s.c_str());
+    console::print("\n\n\tIn lowercase: ");
+    console::write(s.c_str());
+    console::print("\n\n\n");
     return console::finish();
 }

@@ -1,9 +1,12 @@
 #include "console/console.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <new>
 #include <string_view>
 
 #include "console/platform.h"
@@ -15,16 +18,33 @@ namespace {
 
 const char* programName = "console";
 
-// "salestable: write error: No space left on device" on standard error.
-void report(const char* what, int error)
+// "salestable: write error: No space left on device" on standard error, or
+// without the reason, "caseconv: memory exhausted", when `error` is 0. It
+// allocates no memory, so that it can also say that memory ran out.
+void report(const char* what, int error = 0)
 {
-    std::string message = programName;
-    message.append(": ").append(what).append(": ").append(std::strerror(error)).append("\n");
-    // Nothing is left to tell if standard error cannot be written either.
-    platform::writeErrors(message.data(), message.size());
+    std::array<char, 256> message{};
+    const int length =
+        error != 0 ? std::snprintf(message.data(), message.size(), "%s: %s: %s\n", programName,
+                                   what, std::strerror(error))
+                   : std::snprintf(message.data(), message.size(), "%s: %s\n", programName, what);
+    if (length > 0) {
+        // Nothing is left to tell if standard error cannot be written either.
+        platform::writeErrors(message.data(),
+                              std::min(static_cast<std::size_t>(length), message.size() - 1));
+    }
 }
 
 TextOutput textOutput(platform::writeOutput);
+
+// The new handler: when memory runs out, the program shows what it has
+// printed, says so and ends with status 1.
+[[noreturn]] void memoryExhausted()
+{
+    textOutput.flush();
+    report("memory exhausted");
+    std::exit(1);
+}
 
 std::size_t readFromStdin(char* buffer, std::size_t size)
 {
@@ -46,6 +66,7 @@ TextInput textInput(readFromStdin);
 void start(const char* name)
 {
     programName = name;
+    std::set_new_handler(memoryExhausted);
     platform::prepareStreams();
 }
 
@@ -80,6 +101,11 @@ void print(const char* format, ...)
     va_end(arguments);
 }
 
+void write(std::string_view text)
+{
+    textOutput.write(text);
+}
+
 void printRuled(const char* format, ...)
 {
     static const std::string_view lineChar = platform::lineChar();
@@ -89,7 +115,7 @@ void printRuled(const char* format, ...)
     va_end(arguments);
 }
 
-bool readLine(std::string& line)
+bool readLine(Line& line)
 {
     return textInput.readLine(line);
 }

@@ -8,13 +8,15 @@
 
 #include <concepts>
 #include <limits>
-#include <string>
+#include <string_view>
 
 #include "console/textinput.h"
 
 namespace console {
 
-// Names the program in its diagnostics; call it first.
+// Names the program in its diagnostics; call it first. From then on, a
+// program that runs out of memory shows what it has printed, says so on
+// standard error ("caseconv: memory exhausted") and ends with status 1.
 void start(const char* programName);
 
 // Writes what is still buffered. Returns the program's exit status: 0, or 1
@@ -23,12 +25,17 @@ void start(const char* programName);
 int finish();
 
 // Blanks the screen and puts the cursor in its top-left corner, when
-// standard output is a terminal; output sent to a file or a pipe holds no
-// trace of it.
+// standard output is a terminal that can do so (not one whose TERM is
+// "dumb", empty or unset); output sent to a file or a pipe holds no trace
+// of it.
 void clrscr();
 
 // Formats like printf.
 void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Writes the text as it is. For text that may be long, such as a line the
+// user typed: print() would make one more copy of it.
+void write(std::string_view text);
 
 // Formats like printf, with the light vertical line of code page 437 (the
 // byte 0xB3) counted as one column, then writes each such line as the
@@ -38,7 +45,7 @@ void printRuled(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads one line of standard input, of any length, without its newline.
 // Returns false, leaving `line` empty, at the end of input.
-bool readLine(std::string& line);
+bool readLine(Line& line);
 
 // Drops the rest of the current input line.
 void skipLine();

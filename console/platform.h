@@ -24,8 +24,9 @@ int writeErrors(const char* bytes, std::size_t size);
 // Whether standard output is the screen of a terminal or a console.
 bool outputIsTerminal();
 
-// Blanks that screen and puts the cursor in its top-left corner; only
-// called when outputIsTerminal(), after everything written is flushed.
+// Blanks that screen and puts the cursor in its top-left corner, if the
+// terminal can; only called when outputIsTerminal(), after everything
+// written is flushed.
 void clearScreen();
 
 // The light vertical line as the console's character set shows it.

@@ -2,6 +2,8 @@
 // escape sequences, and the character set of the locale.
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 
 #include <langinfo.h>
 #include <unistd.h>
@@ -59,8 +61,14 @@ bool outputIsTerminal()
     return ::isatty(STDOUT_FILENO) != 0;
 }
 
+// A terminal whose type is unknown (TERM unset or empty) or "dumb" shows
+// escape sequences as garbage: it is left as it is.
 void clearScreen()
 {
+    const char* const type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0' || std::strcmp(type, "dumb") == 0) {
+        return;
+    }
     constexpr std::string_view homeAndErase = "\x1B[H\x1B[2J";
     writeOutput(homeAndErase.data(), homeAndErase.size());
 }

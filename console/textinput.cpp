@@ -87,13 +87,33 @@ int TextInput::peekBeyondBuffer(std::size_t ahead)
     return static_cast<unsigned char>(buffer_[start_ + ahead]);
 }
 
-std::size_t TextInput::digitsAt(std::size_t ahead)
+template <typename Digit>
+std::size_t TextInput::digitsAt(std::size_t ahead, Digit digit)
 {
     std::size_t count = 0;
-    while (isDigit(peek(ahead + count))) {
-        ++count;
+    for (;;) {
+        const char* const bytes = buffer_.data();
+        std::size_t at = start_ + ahead + count;
+        while (at < end_ && isDigit(bytes[at])) {
+            digit(bytes[at]);
+            ++at;
+        }
+        count = at - start_ - ahead;
+        if (at < end_ || !fill(ahead + count + 1)) {
+            return count;
+        }
     }
-    return count;
+}
+
+std::size_t TextInput::digitsAt(std::size_t ahead)
+{
+    return digitsAt(ahead, [](char) {});
+}
+
+bool TextInput::wordEndsAt(std::size_t ahead)
+{
+    const int next = peek(ahead);
+    return next == endOfText || isSpace(next);
 }
 
 template <typename Accept>
@@ -124,7 +144,7 @@ void TextInput::takeToken(std::size_t length)
     advance(length);
 }
 
-bool TextInput::readLine(std::string& line)
+bool TextInput::readLine(Line& line)
 {
     line.clear();
     if (peek() == endOfText) {
@@ -135,7 +155,7 @@ bool TextInput::readLine(std::string& line)
         const auto* const newline =
             static_cast<const char*>(std::memchr(first, '\n', end_ - start_));
         if (newline != nullptr) {
-            line.append(first, newline);
+            line.append(first, static_cast<std::size_t>(newline - first));
             advance(static_cast<std::size_t>(newline - first) + 1);
             return true;
         }
@@ -153,10 +173,6 @@ ReadResult TextInput::readInteger(long long min, long long max, long long& value
         return ReadResult::endOfInput;
     }
     const std::size_t signLength = isSign(first) ? 1 : 0;
-    if (!isDigit(peek(signLength))) {
-        return ReadResult::notANumber;
-    }
-    advance(signLength);
 
     // The magnitude, digit by digit. Past beyondLongLong no digit can bring
     // it back within range, but the number is read to its last digit.
@@ -164,17 +180,18 @@ ReadResult TextInput::readInteger(long long min, long long max, long long& value
     constexpr auto beyondLongLong = (longest + 1) / 10;
     unsigned long long magnitude = 0;
     bool tooLarge = false;
-    readWhile([&](char c) {
-        if (!isDigit(c)) {
-            return false;
-        }
+    const std::size_t digits = digitsAt(signLength, [&](char c) {
         if (magnitude > beyondLongLong) {
             tooLarge = true;
         } else {
             magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
         }
-        return true;
     });
+    const std::size_t length = signLength + digits;
+    if (digits == 0 || !wordEndsAt(length)) {
+        return ReadResult::notANumber;
+    }
+    advance(length);
 
     // In two's complement the negative numbers reach one further.
     const bool negative = first == '-';
@@ -214,9 +231,13 @@ ReadResult TextInput::readFloat(float& value)
             ++exponent;
         }
         const std::size_t digits = digitsAt(exponent);
-        if (digits > 0) {  // an 'e' without digits is not part of the number
-            length = exponent + digits;
+        if (digits == 0) {
+            return ReadResult::notANumber;  // an exponent without digits
         }
+        length = exponent + digits;
+    }
+    if (!wordEndsAt(length)) {
+        return ReadResult::notANumber;
     }
     takeToken(length);
 

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "console/line.h"
+
 namespace console {
 
 // What a number read found.
 enum class ReadResult {
     value,       // a number that fits; it has been stored
-    notANumber,  // the next text is not a number; it stays unread
+    notANumber,  // the next word is not a number; it stays unread
     outOfRange,  // a number too large for the field; it has been read
     endOfInput,  // nothing but white space was left
 };
@@ -28,18 +30,21 @@ public:
     // Reads one line without its newline. A last line without a newline
     // still counts; returns false, leaving `line` empty, when the input
     // ended before any character.
-    bool readLine(std::string& line);
+    bool readLine(Line& line);
 
-    // Skips white space, newlines included, then reads an optional sign and
-    // decimal digits as one number, which is stored when it lies in
-    // min..max. Every digit of a number is read, whatever its length.
+    // Skips white space, newlines included, then reads the next word as a
+    // number: an optional sign and decimal digits, which make a number only
+    // when they fill the whole word, up to white space or the end of input
+    // ("5abc", "1,000" and "0x10" are not numbers). The number is stored when
+    // it lies in min..max. Every digit of a number is read, whatever its
+    // length.
     ReadResult readInteger(long long min, long long max, long long& value);
 
     // Like readInteger, for a decimal number with an optional fraction and
-    // exponent, rounded to single precision (to nearest, ties to even). A
-    // number beyond the range of float is out of range; one too small for it
-    // becomes 0 or the nearest denormal. "inf", "nan" and hexadecimal text
-    // are not numbers.
+    // exponent ("1.", ".5", "1e2"; not "1e" or "2.5.1"), rounded to single
+    // precision (to nearest, ties to even). A number beyond the range of
+    // float is out of range; one too small for it becomes 0 or the nearest
+    // denormal. "inf", "nan" and hexadecimal text are not numbers.
     ReadResult readFloat(float& value);
 
     // Drops the rest of the current line, its newline included.
@@ -63,8 +68,13 @@ private:
     // refuses stays unread.
     template <typename Accept>
     void readWhile(Accept accept);
-    // How many decimal digits follow, starting `ahead` places on.
+    // How many decimal digits follow, starting `ahead` places on; each is
+    // handed to `digit` in turn. They stay unread.
+    template <typename Digit>
+    std::size_t digitsAt(std::size_t ahead, Digit digit);
     std::size_t digitsAt(std::size_t ahead);
+    // Whether the word being looked at ends `ahead` places on.
+    bool wordEndsAt(std::size_t ahead);
     // Reads the next `length` bytes into token_.
     void takeToken(std::size_t length);
     // Drops the carriage returns of a block just read, and what follows a

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const auto chunk = provider.ConsumeIntegralInRange<std::size_t>(1, 64);
     const bool linesOnly = provider.ConsumeBool();
-    const auto operations = provider.ConsumeBytes<std::uint8_t>(
-        provider.ConsumeIntegralInRange<std::size_t>(0, 32));
+    const auto operations =
+        provider.ConsumeBytes<std::uint8_t>(provider.ConsumeIntegralInRange<std::size_t>(0, 32));
     const std::string input = provider.ConsumeRemainingBytesAsString();
 
     std::size_t at = 0;
@@ -53,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (linesOnly) {
         std::string joined;
-        for (std::string line; reader.readLine(line);) {
-            require(line.find('\n') == std::string::npos);
-            joined += line + "\n";
+        for (console::Line line; reader.readLine(line);) {
+            const std::string_view text = line;
+            require(text.find('\n') == std::string_view::npos && line.c_str()[text.size()] == '\0');
+            joined.append(text) += '\n';
         }
         std::string text = inTextMode(input);
         if (!text.empty() && text.back() != '\n') {
@@ -65,13 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    std::string line;
+    console::Line line;
     for (const std::uint8_t operation : operations) {
         switch (operation % 4) {
-        case 0:
+        case 0: {
             reader.readLine(line);
-            require(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
+            const std::string_view text = line;
+            require(text.find('\n') == std::string_view::npos &&
+                    text.find('\r') == std::string_view::npos);
             break;
+        }
         case 1: {
             // A range from the operation: 8, 16, 32 or 64 bits.
             const int bits = 8 << (operation / 4 % 4);

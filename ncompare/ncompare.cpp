@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
 
 #include "console/console.h"
 
@@ -42,8 +41,8 @@ int main()
     console::start("ncompare");
 
     // The end of input reads as an empty line.
-    std::string s1;
-    std::string s2;
+    console::Line s1;
+    console::Line s2;
     console::print("Enter the first string: ");
     console::readLine(s1);
     console::print("Enter the second string: ");

@@ -93,7 +93,7 @@ int main()
     console::start("phonesplit");
 
     console::print("\nEnter telephone number in the form of (555) 555-5555 : ");
-    std::string inputStr;
+    console::Line inputStr;
     console::readLine(inputStr);  // the end of input reads as an empty line
 
     bool inputErr = false;

@@ -111,7 +111,8 @@ TEST(Terminal, ScreenIsClearedFirst)
 
 TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
 {
-    Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal, {"LC_ALL=C.UTF-8"});
+    Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal,
+                      {"LC_ALL=C.UTF-8", "TERM=xterm"});
     ASSERT_TRUE(dialogue.expect(clearScreen));
     ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
     dialogue.send("4 5 250\n");
@@ -122,6 +123,24 @@ TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
     EXPECT_TRUE(dialogue.expect("\u2502       250")) << dialogue.output();
     EXPECT_EQ(dialogue.wait(), 0);
     EXPECT_EQ(dialogue.output().find('\xB3'), std::string::npos);
+}
+
+// A terminal of unknown type, or the dumb one, would show an escape
+// sequence as garbage: it gets none, neither before the entries nor before
+// the report.
+TEST(Terminal, WithoutAKnownTypeIsNeverCleared)
+{
+    const std::vector<std::string> environments[] = {
+        {"LC_ALL=C", "TERM=dumb"}, {"LC_ALL=C", "TERM="}, {"LC_ALL=C"}};
+    for (const auto& environment : environments) {
+        SCOPED_TRACE(environment.back());
+        Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal, environment);
+        ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
+        dialogue.send("1 1 5\n-13 0 0\n");
+        ASSERT_TRUE(dialogue.expect("Total ($):")) << dialogue.output();
+        EXPECT_EQ(dialogue.wait(), 0);
+        EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos) << dialogue.output();
+    }
 }
 
 TEST(Terminal, EndOfFileTypedAtAPromptEndsTheProgram)

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,14 +33,15 @@ void check(int result, const char* what)
     }
 }
 
-// The tests' own environment, with `overrides` set in it.
+// The tests' own environment without its locale and terminal type, with
+// `overrides` set in it.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides)
 {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable = *entry;
         const std::string_view name = variable.substr(0, variable.find('='));
-        bool overridden = name.starts_with("LC_") || name == "LANG";
+        bool overridden = name.starts_with("LC_") || name == "LANG" || name == "TERM";
         for (const auto& override : overrides) {
             overridden = overridden || override.starts_with(std::string(name) + "=");
         }
@@ -51,9 +53,10 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
-// Starts `program` with the given descriptors as its standard streams.
+// Starts `program` with the given descriptors as its standard streams, and
+// with at most `memoryLimit` bytes of address space when that is not 0.
 int spawn(const std::string& program, const std::vector<std::string>& environment, int in, int out,
-          int err, bool newTerminalSession)
+          int err, bool newTerminalSession, std::size_t memoryLimit = 0)
 {
     std::vector<std::string> variables = environmentWith(environment);
     std::vector<char*> envp;
@@ -70,6 +73,10 @@ int spawn(const std::string& program, const std::vector<std::string>& environmen
         if (newTerminalSession) {
             ::setsid();
             ::ioctl(in, TIOCSCTTY, 0);
+        }
+        if (memoryLimit != 0) {
+            const rlimit limit = {memoryLimit, memoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
         }
         ::dup2(in, STDIN_FILENO);
         ::dup2(out, STDOUT_FILENO);
@@ -147,7 +154,7 @@ Outcome run(const std::string& program, const Streams& streams,
         outFd = ::open(streams.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
         check(outFd, "open output");
     }
-    const int pid = spawn(program, environment, inFd, outFd, err.write, false);
+    const int pid = spawn(program, environment, inFd, outFd, err.write, false, streams.memoryLimit);
     ::close(in.read);
     ::close(out.write);
     ::close(err.write);

@@ -18,7 +18,13 @@ struct Streams {
     std::string input = {};       // written to standard input, which is then closed
     std::string inputPath = {};   // or, when set: standard input opened from this path
     std::string outputPath = {};  // when set: standard output goes to this path, not captured
+    std::size_t memoryLimit = 0;  // when set: the most address space, in bytes, it may map
 };
+
+// The environment the programs run in by default: the C locale, and a
+// terminal type that can clear the screen. Of the tests' own environment
+// they also see everything but the locale and the terminal type.
+inline const std::vector<std::string> defaultEnvironment = {"LC_ALL=C", "TERM=xterm"};
 
 struct Outcome {
     std::string out;
@@ -30,7 +36,7 @@ struct Outcome {
 // Runs `program` with the environment of the tests plus `environment`
 // ("NAME=value" each) and waits for it, killing it after `timeout`.
 Outcome run(const std::string& program, const Streams& streams,
-            const std::vector<std::string>& environment = {"LC_ALL=C"},
+            const std::vector<std::string>& environment = defaultEnvironment,
             std::chrono::milliseconds timeout = 20s);
 
 // A program that is answered as it asks.
@@ -39,7 +45,7 @@ public:
     enum class Channel { pipes, terminal };
 
     Dialogue(const std::string& program, Channel channel,
-             const std::vector<std::string>& environment = {"LC_ALL=C"});
+             const std::vector<std::string>& environment = defaultEnvironment);
     ~Dialogue();
     Dialogue(const Dialogue&) = delete;
     Dialogue& operator=(const Dialogue&) = delete;

@@ -1,6 +1,6 @@
-// An output that cannot be written, or an input that cannot be read, is
-// reported on standard error with status 1, never taken for success or for
-// the end of input.
+// An output that cannot be written, an input that cannot be read, or memory
+// that runs out is reported on standard error with status 1, never taken for
+// success or for the end of input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,5 +71,65 @@ TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(allPrograms), nameOf);
+
+// AddressSanitizer maps far more address space than a memory limit leaves,
+// and ends a program that runs out of memory by itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+// A program given a line or a number far larger than the memory it may use.
+struct Exhausting {
+    const char* name;
+    std::string inputPath;  // a line that never ends, or
+    std::string input;      // the start of an input that ends in a huge number
+    std::string printed;    // everything it prints before it runs out
+};
+
+constexpr std::size_t memoryLimit = std::size_t{32} << 20;
+constexpr std::size_t hugeNumberDigits = 3 * memoryLimit;
+
+void PrintTo(const Exhausting& program, std::ostream* os)
+{
+    *os << program.name;
+}
+
+const Exhausting exhaustingInputs[] = {
+    {"salestable", "", "2 3 100\n",
+     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"
+     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
+    {"phonesplit", "/dev/zero", "", "\nEnter telephone number in the form of (555) 555-5555 : "},
+    {"ncompare", "/dev/zero", "", "Enter the first string: "},
+    {"caseconv", "/dev/zero", "", "\nEnter a string: "},
+    {"floatsum", "", "1 2 ",
+     "\nEnter 1. float value: \nEnter 2. float value: \nEnter 3. float value: "},
+};
+
+class MemoryExhausted : public testing::TestWithParam<Exhausting> {};
+
+TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
+{
+    if (addressSanitizer) {
+        GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
+    }
+    const Exhausting& program = GetParam();
+    std::string input;
+    if (program.inputPath.empty()) {
+        input = program.input + std::string(hugeNumberDigits, '7');
+    }
+    const harness::Outcome outcome =
+        run(programPath(program.name),
+            {.input = input, .inputPath = program.inputPath, .memoryLimit = memoryLimit});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
+    EXPECT_EQ(outcome.out, program.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -32,8 +32,8 @@ TextInput readerOf(std::string text, std::size_t chunk = 4096)
 std::vector<std::string> linesOf(TextInput reader)
 {
     std::vector<std::string> lines;
-    for (std::string line; reader.readLine(line);) {
-        lines.push_back(line);
+    for (console::Line line; reader.readLine(line);) {
+        lines.emplace_back(line);
     }
     return lines;
 }
@@ -89,10 +89,11 @@ INSTANTIATE_TEST_SUITE_P(, Lines, testing::Combine(testing::ValuesIn(linesCases)
 TEST(LineReads, EndOfInputLeavesTheLineEmpty)
 {
     TextInput reader = readerOf("x");
-    std::string line = "old";
+    console::Line line;
     ASSERT_TRUE(reader.readLine(line));
     EXPECT_FALSE(reader.readLine(line));
-    EXPECT_EQ(line, "");
+    EXPECT_EQ(std::string_view(line), "");
+    EXPECT_STREQ(line.c_str(), "");
 }
 
 TEST(LineReads, SkipLineDropsTheRestOfTheCurrentLine)
@@ -101,9 +102,9 @@ TEST(LineReads, SkipLineDropsTheRestOfTheCurrentLine)
     long long value = 0;
     ASSERT_EQ(reader.readInteger(-100, 100, value), ReadResult::value);
     reader.skipLine();
-    std::string line;
+    console::Line line;
     ASSERT_TRUE(reader.readLine(line));
-    EXPECT_EQ(line, "next");
+    EXPECT_EQ(std::string_view(line), "next");
 }
 
 // A 16-bit field, as the programs read their counts and numbers.
@@ -130,9 +131,9 @@ TEST_P(Integers, ReadTheirTrueValue)
     long long value = 99;
     EXPECT_EQ(reader.readInteger(min16, max16, value), c.result);
     EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
-    std::string rest;
+    console::Line rest;
     reader.readLine(rest);
-    EXPECT_EQ(rest, c.unread);
+    EXPECT_EQ(std::string_view(rest), c.unread);
 }
 
 const IntegerCase integerCases[] = {
@@ -140,9 +141,10 @@ const IntegerCase integerCases[] = {
     {"plain", "42\n", ReadResult::value, 42, ""},
     {"negative", "-13 0 0\n", ReadResult::value, -13, " 0 0"},
     {"plus_sign", "+7\n", ReadResult::value, 7, ""},
-    {"white_space_and_newlines_skipped", " \t\n\v\f\r\n  5x", ReadResult::value, 5, "x"},
+    {"white_space_and_newlines_skipped", " \t\n\v\f\r\n  5 x", ReadResult::value, 5, " x"},
     {"leading_zeros", "0007\n", ReadResult::value, 7, ""},
-    {"stops_at_first_non_digit", "12abc\n", ReadResult::value, 12, "abc"},
+    {"ends_at_a_tab", "7\t8\n", ReadResult::value, 7, "\t8"},
+    {"ends_at_the_end_of_input", "9", ReadResult::value, 9, ""},
     {"lowest", "-32768\n", ReadResult::value, -32768, ""},
     {"highest", "32767\n", ReadResult::value, 32767, ""},
     // Too large for the field: read whole, never wrapped
@@ -153,6 +155,14 @@ const IntegerCase integerCases[] = {
     {"beyond_64_bits_negative", "-99999999999999999999\n", ReadResult::outOfRange, 0, ""},
     // Not numbers: left unread
     {"word", "abc\n", ReadResult::notANumber, 0, "abc"},
+    {"digits_then_letters", "12abc\n", ReadResult::notANumber, 0, "12abc"},
+    {"thousands_comma", "1,000\n", ReadResult::notANumber, 0, "1,000"},
+    {"decimal_fraction", "1.50\n", ReadResult::notANumber, 0, "1.50"},
+    {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, "0x10"},
+    {"sentinel_with_letters", "-13abc 0 0\n", ReadResult::notANumber, 0, "-13abc 0 0"},
+    {"digits_then_nul", std::string("5\0 1\n", 5), ReadResult::notANumber, 0,
+     std::string("5\0 1", 4)},
+    {"too_large_then_letters", "99999x\n", ReadResult::notANumber, 0, "99999x"},
     {"sign_alone", "- 5\n", ReadResult::notANumber, 0, "- 5"},
     {"two_signs", "+-5\n", ReadResult::notANumber, 0, "+-5"},
     {"decimal_point_first", ".5\n", ReadResult::notANumber, 0, ".5"},
@@ -232,9 +242,9 @@ TEST_P(Floats, AreRoundedToSinglePrecision)
     float value = -1.0F;
     EXPECT_EQ(reader.readFloat(value), c.result);
     EXPECT_EQ(value, c.result == ReadResult::value ? c.value : -1.0F);
-    std::string rest;
+    console::Line rest;
     reader.readLine(rest);
-    EXPECT_EQ(rest, c.unread);
+    EXPECT_EQ(std::string_view(rest), c.unread);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"integer", "4\n", ReadResult::value, 4.0F, ""},
         FloatCase{"fraction", "-2.25 0\n", ReadResult::value, -2.25F, " 0"},
         FloatCase{"point_first", ".5\n", ReadResult::value, 0.5F, ""},
-        FloatCase{"point_last", "3.x\n", ReadResult::value, 3.0F, "x"},
+        FloatCase{"point_last", "3.\n", ReadResult::value, 3.0F, ""},
+        FloatCase{"negative_zero", "-0 1\n", ReadResult::value, -0.0F, " 1"},
         FloatCase{"exponent", "1e10\n", ReadResult::value, 1e10F, ""},
         FloatCase{"signed_exponent", "+25E-1\n", ReadResult::value, 2.5F, ""},
-        FloatCase{"e_without_digits_stays_unread", "2e\n", ReadResult::value, 2.0F, "e"},
-        FloatCase{"e_sign_without_digits", "2e+x\n", ReadResult::value, 2.0F, "e+x"},
+        FloatCase{"exponent_ends_the_word", "1e2\t3\n", ReadResult::value, 100.0F, "\t3"},
         FloatCase{"tie_rounds_to_even", "16777217\n", ReadResult::value, 16777216.0F, ""},
         FloatCase{"just_above_tie_rounds_up", "16777217.0001\n", ReadResult::value, 16777218.0F,
                   ""},
@@ -265,17 +275,15 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"point_alone", ". 5\n", ReadResult::notANumber, 0, ". 5"},
         FloatCase{"sign_point", "-.x\n", ReadResult::notANumber, 0, "-.x"},
         FloatCase{"comma_decimal", ",5\n", ReadResult::notANumber, 0, ",5"},
+        FloatCase{"comma_after_digits", "1,5\n", ReadResult::notANumber, 0, "1,5"},
+        FloatCase{"hexadecimal", "0x10\n", ReadResult::notANumber, 0, "0x10"},
+        FloatCase{"point_then_letter", "3.x\n", ReadResult::notANumber, 0, "3.x"},
+        FloatCase{"e_without_digits", "1e\n", ReadResult::notANumber, 0, "1e"},
+        FloatCase{"e_sign_without_digits", "5e+ 1\n", ReadResult::notANumber, 0, "5e+ 1"},
+        FloatCase{"two_points", "2.5.1\n", ReadResult::notANumber, 0, "2.5.1"},
+        FloatCase{"letter_after_exponent", "1e5x\n", ReadResult::notANumber, 0, "1e5x"},
         // End of input
         FloatCase{"end", "  \n", ReadResult::endOfInput, 0, ""}),
     [](const auto& test) { return std::string(test.param.name); });
-
-TEST(FloatReads, HexadecimalStopsAfterTheZero)
-{
-    TextInput reader = readerOf("0x10\n");
-    float value = 0;
-    EXPECT_EQ(reader.readFloat(value), ReadResult::value);
-    EXPECT_EQ(value, 0.0F);
-    EXPECT_EQ(reader.readFloat(value), ReadResult::notANumber);
-}
 
 }  // namespace

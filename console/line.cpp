@@ -1,0 +1,70 @@
+#include "console/line.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace console {
+
+namespace {
+
+constexpr std::size_t firstCapacity = 128;
+
+// realloc, which on failure calls the new handler until it succeeds, as
+// operator new does; without a handler it throws std::bad_alloc.
+char* reallocated(char* bytes, std::size_t capacity)
+{
+    for (;;) {
+        if (void* grown = std::realloc(bytes, capacity)) {
+            return static_cast<char*>(grown);
+        }
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) {
+            throw std::bad_alloc();
+        }
+        handler();
+    }
+}
+
+}  // namespace
+
+Line::Line() : bytes_(reallocated(nullptr, firstCapacity)), capacity_(firstCapacity)
+{
+    bytes_[0] = '\0';
+}
+
+Line::~Line()
+{
+    std::free(bytes_);
+}
+
+void Line::clear()
+{
+    size_ = 0;
+    bytes_[0] = '\0';
+}
+
+void Line::append(const char* bytes, std::size_t count)
+{
+    reserveMore(count);
+    std::memcpy(bytes_ + size_, bytes, count);
+    size_ += count;
+    bytes_[size_] = '\0';
+}
+
+void Line::reserveMore(std::size_t count)
+{
+    const std::size_t needed = size_ + count + 1;
+    if (needed <= capacity_) {
+        return;
+    }
+    // Doubling keeps appending a byte at a time cheap.
+    std::size_t capacity = capacity_ * 2;
+    if (capacity < needed) {
+        capacity = needed;
+    }
+    bytes_ = reallocated(bytes_, capacity);
+    capacity_ = capacity;
+}
+
+}  // namespace console

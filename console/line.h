@@ -1,0 +1,46 @@
+// A line of text of any length, held in one block of memory that grows in
+// place where it can.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace console {
+
+// The bytes of a line, always followed by a NUL byte, so that the C string
+// functions can work on it.
+//
+// It grows with realloc, which for a large block moves the block's pages
+// instead of copying its bytes: a long line is never held twice over while
+// it grows, as it would be in a std::string. When memory runs out, the new
+// handler is called, as operator new would call it.
+class Line {
+public:
+    Line();
+    ~Line();
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    const char* c_str() const { return bytes_; }
+    char* data() { return bytes_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    char* begin() { return bytes_; }
+    char* end() { return bytes_ + size_; }
+
+    operator std::string_view() const { return {bytes_, size_}; }
+
+    void clear();
+    void append(const char* bytes, std::size_t count);
+
+private:
+    // Makes room for `count` more bytes and the NUL after them.
+    void reserveMore(std::size_t count);
+
+    char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;  // bytes allocated, the NUL's included
+};
+
+}  // namespace console
