@@ -1,17 +1,19 @@
 /* Floor: the least work the entry loop can do. It reads the input in
- * blocks, parses the digits by hand with no checks beyond the sentinel and
- * the bounds, and writes the prompts in blocks. */
+ * blocks, parses each block's digits in one tight loop over its bytes, with
+ * no checks beyond the sentinel and the bounds, and writes the prompts in
+ * blocks. A number cut by the end of a block is moved to the front and read
+ * whole with the next block. */
 #include <string.h>
 #include <unistd.h>
 
 static const char prompt[] =
     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
 
-static char in[1 << 16];
-static size_t inStart, inEnd;
-static char out[1 << 16];
+enum { blockSize = 1 << 16 };
+
+static char in[2 * blockSize];
+static char out[blockSize];
 static size_t outEnd;
-static int ended;
 
 static void flushOut(void)
 {
@@ -26,64 +28,74 @@ static void flushOut(void)
     outEnd = 0;
 }
 
-static int next(void)
+static void writePrompt(void)
 {
-    if (inStart == inEnd) {
-        if (ended) {
-            return -1;
-        }
+    if (outEnd + sizeof prompt > sizeof out) {
         flushOut();
-        ssize_t n = read(0, in, sizeof in);
-        if (n <= 0) {
-            ended = 1;
-            return -1;
-        }
-        inStart = 0;
-        inEnd = (size_t)n;
     }
-    return (unsigned char)in[inStart++];
+    memcpy(out + outEnd, prompt, sizeof prompt - 1);
+    outEnd += sizeof prompt - 1;
 }
 
-/* Reads one signed number; returns 0 at the end of input. */
-static int number(long *value)
+static int isSpace(char c)
 {
-    int c = next();
-    while (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
-        c = next();
-    }
-    if (c < 0) {
-        return 0;
-    }
-    int negative = c == '-';
-    if (negative) {
-        c = next();
-    }
-    long v = 0;
-    while (c >= '0' && c <= '9') {
-        v = v * 10 + (c - '0');
-        c = next();
-    }
-    *value = negative ? -v : v;
-    return 1;
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
 int main(void)
 {
     unsigned long sales[4][5] = {{0}};
+    long field[3];
+    int fields = 0;  /* of the entry being read */
+    size_t kept = 0; /* bytes of a cut number at the front of `in` */
+
+    writePrompt();
     for (;;) {
-        if (outEnd + sizeof prompt > sizeof out) {
-            flushOut();
-        }
-        memcpy(out + outEnd, prompt, sizeof prompt - 1);
-        outEnd += sizeof prompt - 1;
-        long p, q, cash;
-        if (!number(&p) || !number(&q) || !number(&cash) || p == -13 || q == -13 || cash == -13) {
+        flushOut();
+        ssize_t got = read(0, in + kept, blockSize);
+        if (got <= 0) {
             break;
         }
-        if (p >= 1 && p <= 4 && q >= 1 && q <= 5 && cash >= 0) {
-            sales[p - 1][q - 1] += (unsigned long)cash;
+        size_t size = kept + (size_t)got;
+        /* Parse up to the last white space; what follows may be a number cut
+         * short, unless this is the last block. */
+        size_t limit = size;
+        while (limit > 0 && !isSpace(in[limit - 1])) {
+            --limit;
         }
+        const char* p = in;
+        const char* const end = in + limit;
+        for (;;) {
+            while (p < end && isSpace(*p)) {
+                ++p;
+            }
+            if (p == end) {
+                break;
+            }
+            int negative = *p == '-';
+            p += negative;
+            long v = 0;
+            while (*p >= '0' && *p <= '9') {
+                v = v * 10 + (*p - '0');
+                ++p;
+            }
+            field[fields++] = negative ? -v : v;
+            if (fields < 3) {
+                continue;
+            }
+            fields = 0;
+            if (field[0] == -13 || field[1] == -13 || field[2] == -13) {
+                flushOut();
+                return sales[0][0] == 12345 ? 1 : 0; /* keeps the table from being optimised away */
+            }
+            if (field[0] >= 1 && field[0] <= 4 && field[1] >= 1 && field[1] <= 5 && field[2] >= 0) {
+                sales[field[0] - 1][field[1] - 1] += (unsigned long)field[2];
+            }
+            writePrompt();
+        }
+        kept = size - limit;
+        memmove(in, in + limit, kept);
     }
     flushOut();
-    return sales[0][0] == 12345 ? 1 : 0; /* keeps the table from being optimised away */
+    return 0;
 }

@@ -16,20 +16,9 @@ constexpr std::size_t blockSize = 64 * 1024;
 constexpr char carriageReturn = '\r';
 constexpr char endOfFile = '\x1A';
 
-bool isDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
 bool isSign(int c)
 {
     return c == '+' || c == '-';
-}
-
-// The white space of the C locale, which a number read skips: blank, and
-// tab, line feed, vertical tab, form feed and carriage return.
-bool isSpace(int c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 }  // namespace
@@ -46,12 +35,14 @@ bool TextInput::fill(std::size_t count)
             end_ -= start_;
             start_ = 0;
         }
-        if (buffer_.size() < end_ + blockSize) {
-            buffer_.resize(end_ + blockSize);
+        // The buffer grows only when a word longer than it fills it, so that
+        // memory stays the same however long the input is.
+        if (end_ == buffer_.size()) {
+            buffer_.resize(end_ == 0 ? blockSize : 2 * end_);
         }
 
         char* const block = buffer_.data() + end_;
-        const std::size_t got = source_(block, blockSize);
+        const std::size_t got = source_(block, buffer_.size() - end_);
         if (got == 0) {
             ended_ = true;
             break;
@@ -79,45 +70,8 @@ std::size_t TextInput::toTextMode(char* block, std::size_t size)
     return static_cast<std::size_t>(kept - block);
 }
 
-int TextInput::peekBeyondBuffer(std::size_t ahead)
-{
-    if (!fill(ahead + 1)) {
-        return endOfText;
-    }
-    return static_cast<unsigned char>(buffer_[start_ + ahead]);
-}
-
-template <typename Digit>
-std::size_t TextInput::digitsAt(std::size_t ahead, Digit digit)
-{
-    std::size_t count = 0;
-    for (;;) {
-        const char* const bytes = buffer_.data();
-        std::size_t at = start_ + ahead + count;
-        while (at < end_ && isDigit(bytes[at])) {
-            digit(bytes[at]);
-            ++at;
-        }
-        count = at - start_ - ahead;
-        if (at < end_ || !fill(ahead + count + 1)) {
-            return count;
-        }
-    }
-}
-
-std::size_t TextInput::digitsAt(std::size_t ahead)
-{
-    return digitsAt(ahead, [](char) {});
-}
-
-bool TextInput::wordEndsAt(std::size_t ahead)
-{
-    const int next = peek(ahead);
-    return next == endOfText || isSpace(next);
-}
-
 template <typename Accept>
-void TextInput::readWhile(Accept accept)
+bool TextInput::readWhile(Accept accept)
 {
     do {
         const char* const bytes = buffer_.data();
@@ -128,20 +82,69 @@ void TextInput::readWhile(Accept accept)
         }
         start_ = at;
         if (at != end) {
-            return;
+            return true;
         }
     } while (fill(1));
+    return false;
 }
 
-void TextInput::skipWhitespace()
+bool TextInput::skipWhitespace()
 {
-    readWhile([](char c) { return isSpace(c); });
+    return readWhile([](char c) { return isSpace(c); });
 }
 
-void TextInput::takeToken(std::size_t length)
+// Whether `word` is a decimal number as a float read takes it: an optional
+// sign, digits with or without a point among them (one digit at least), and
+// an optional exponent: 'e' or 'E', an optional sign and digits.
+bool TextInput::isDecimal(std::string_view word)
 {
-    token_.assign(buffer_.data() + start_, length);
-    advance(length);
+    std::size_t at = 0;
+    const auto skipSign = [&] {
+        if (at < word.size() && isSign(word[at])) {
+            ++at;
+        }
+    };
+    const auto skipDigits = [&] {
+        const std::size_t first = at;
+        while (at < word.size() && isDigit(word[at])) {
+            ++at;
+        }
+        return at - first;
+    };
+
+    skipSign();
+    std::size_t mantissaDigits = skipDigits();
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0) {
+        return false;
+    }
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        skipSign();
+        if (skipDigits() == 0) {
+            return false;
+        }
+    }
+    return at == word.size();
+}
+
+std::string_view TextInput::peekWord()
+{
+    std::size_t length = 0;
+    do {
+        const char* const word = buffer_.data() + start_;
+        const std::size_t buffered = end_ - start_;
+        while (length < buffered && !isSpace(word[length])) {
+            ++length;
+        }
+        if (length < buffered) {
+            break;
+        }
+    } while (fill(length + 1));
+    return {buffer_.data() + start_, length};
 }
 
 bool TextInput::readLine(Line& line)
@@ -165,14 +168,20 @@ bool TextInput::readLine(Line& line)
     return true;
 }
 
-ReadResult TextInput::readInteger(long long min, long long max, long long& value)
+ReadResult TextInput::readAnyInteger(long long min, long long max, long long& value)
 {
-    skipWhitespace();
-    const int first = peek();
-    if (first == endOfText) {
+    if (!skipWhitespace()) {
         return ReadResult::endOfInput;
     }
-    const std::size_t signLength = isSign(first) ? 1 : 0;
+    const std::string_view word = peekWord();
+    std::string_view digits = word;
+    const bool negative = digits.front() == '-';
+    if (isSign(digits.front())) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) {
+        return ReadResult::notANumber;
+    }
 
     // The magnitude, digit by digit. Past beyondLongLong no digit can bring
     // it back within range, but the number is read to its last digit.
@@ -180,21 +189,19 @@ ReadResult TextInput::readInteger(long long min, long long max, long long& value
     constexpr auto beyondLongLong = (longest + 1) / 10;
     unsigned long long magnitude = 0;
     bool tooLarge = false;
-    const std::size_t digits = digitsAt(signLength, [&](char c) {
+    for (const char c : digits) {
+        if (!isDigit(c)) {
+            return ReadResult::notANumber;
+        }
         if (magnitude > beyondLongLong) {
             tooLarge = true;
         } else {
             magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
         }
-    });
-    const std::size_t length = signLength + digits;
-    if (digits == 0 || !wordEndsAt(length)) {
-        return ReadResult::notANumber;
     }
-    advance(length);
+    advance(word.size());
 
     // In two's complement the negative numbers reach one further.
-    const bool negative = first == '-';
     if (tooLarge || magnitude > longest + (negative ? 1 : 0)) {
         return ReadResult::outOfRange;
     }
@@ -209,37 +216,15 @@ ReadResult TextInput::readInteger(long long min, long long max, long long& value
 
 ReadResult TextInput::readFloat(float& value)
 {
-    skipWhitespace();
-    if (peek() == endOfText) {
+    if (!skipWhitespace()) {
         return ReadResult::endOfInput;
     }
-    std::size_t length = isSign(peek()) ? 1 : 0;
-    const std::size_t whole = digitsAt(length);
-    length += whole;
-    if (peek(length) == '.') {
-        const std::size_t fraction = digitsAt(length + 1);
-        if (whole + fraction == 0) {
-            return ReadResult::notANumber;  // a point with no digit on either side
-        }
-        length += 1 + fraction;
-    } else if (whole == 0) {
+    const std::string_view word = peekWord();
+    if (!isDecimal(word)) {
         return ReadResult::notANumber;
     }
-    if (peek(length) == 'e' || peek(length) == 'E') {
-        std::size_t exponent = length + 1;
-        if (isSign(peek(exponent))) {
-            ++exponent;
-        }
-        const std::size_t digits = digitsAt(exponent);
-        if (digits == 0) {
-            return ReadResult::notANumber;  // an exponent without digits
-        }
-        length = exponent + digits;
-    }
-    if (!wordEndsAt(length)) {
-        return ReadResult::notANumber;
-    }
-    takeToken(length);
+    token_.assign(word);
+    advance(word.size());
 
     // strtof rounds correctly; the decimal point is '.', since no program
     // changes LC_NUMERIC from the C locale.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/line.h"
@@ -38,7 +39,18 @@ public:
     // ("5abc", "1,000" and "0x10" are not numbers). The number is stored when
     // it lies in min..max. Every digit of a number is read, whatever its
     // length.
-    ReadResult readInteger(long long min, long long max, long long& value);
+    ReadResult readInteger(long long min, long long max, long long& value)
+    {
+        long long number = 0;
+        if (!readShortInteger(number)) {
+            return readAnyInteger(min, max, value);
+        }
+        if (number < min || number > max) {
+            return ReadResult::outOfRange;
+        }
+        value = number;
+        return ReadResult::value;
+    }
 
     // Like readInteger, for a decimal number with an optional fraction and
     // exponent ("1.", ".5", "1e2"; not "1e" or "2.5.1"), rounded to single
@@ -53,30 +65,70 @@ public:
 private:
     static constexpr int endOfText = -1;
 
-    // The byte `ahead` places past the read position, or endOfText.
-    int peek(std::size_t ahead = 0)
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    // The white space of the C locale, which a number read skips: blank,
+    // and tab, line feed, vertical tab, form feed and carriage return.
+    static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    // The usual number, read in one pass: up to 18 digits, which cannot
+    // overflow, with their sign, followed by white space, all of it already
+    // in the buffer. Gives false, having skipped only white space, for
+    // anything else: that is left to readAnyInteger().
+    bool readShortInteger(long long& number)
     {
-        if (start_ + ahead < end_) {
-            return static_cast<unsigned char>(buffer_[start_ + ahead]);
+        constexpr std::ptrdiff_t mostDigits = 18;
+        const char* const bytes = buffer_.data();
+        const char* const end = bytes + end_;
+        const char* next = bytes + start_;
+        while (next != end && isSpace(*next)) {
+            ++next;
         }
-        return peekBeyondBuffer(ahead);
+        start_ = static_cast<std::size_t>(next - bytes);
+        const bool negative = next != end && *next == '-';
+        if (next != end && (*next == '-' || *next == '+')) {
+            ++next;
+        }
+        const char* const digits = next;
+        const char* const digitsEnd = end - digits > mostDigits ? digits + mostDigits : end;
+        long long magnitude = 0;
+        while (next != digitsEnd && isDigit(*next)) {
+            magnitude = magnitude * 10 + (*next - '0');
+            ++next;
+        }
+        if (next == digits || next == end || !isSpace(*next)) {
+            return false;
+        }
+        start_ = static_cast<std::size_t>(next - bytes);
+        number = negative ? -magnitude : magnitude;
+        return true;
     }
-    int peekBeyondBuffer(std::size_t ahead);
+
+    // Whether `word` is a decimal number as a float read takes it.
+    static bool isDecimal(std::string_view word);
+
+    // Any other number, of any length, or the notANumber and endOfInput
+    // results.
+    ReadResult readAnyInteger(long long min, long long max, long long& value);
+
+    // The byte at the read position, or endOfText.
+    int peek()
+    {
+        if (start_ < end_ || fill(1)) {
+            return static_cast<unsigned char>(buffer_[start_]);
+        }
+        return endOfText;
+    }
     void advance(std::size_t count = 1) { start_ += count; }
-    void skipWhitespace();
+    // Both give false when they reach the end of input.
+    bool skipWhitespace();
     // Reads bytes for as long as `accept` takes them; the first byte it
     // refuses stays unread.
     template <typename Accept>
-    void readWhile(Accept accept);
-    // How many decimal digits follow, starting `ahead` places on; each is
-    // handed to `digit` in turn. They stay unread.
-    template <typename Digit>
-    std::size_t digitsAt(std::size_t ahead, Digit digit);
-    std::size_t digitsAt(std::size_t ahead);
-    // Whether the word being looked at ends `ahead` places on.
-    bool wordEndsAt(std::size_t ahead);
-    // Reads the next `length` bytes into token_.
-    void takeToken(std::size_t length);
+    bool readWhile(Accept accept);
+    // The word at the read position: its bytes up to white space or the
+    // end of input, all buffered but still unread. The view holds until
+    // the next read.
+    std::string_view peekWord();
     // Drops the carriage returns of a block just read, and what follows a
     // Ctrl-Z; gives the new length of the block.
     std::size_t toTextMode(char* block, std::size_t size);
@@ -89,7 +141,7 @@ private:
     std::size_t start_ = 0;  // first unread byte in buffer_
     std::size_t end_ = 0;    // one past the last buffered byte
     bool ended_ = false;     // the source has given its last byte
-    std::string token_;      // the text of the number being read
+    std::string token_;      // a copy of the number being converted
 };
 
 }  // namespace console

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -15,6 +16,10 @@ constexpr std::size_t productCount = 5;
 
 // Any field of an entry equal to the sentinel ends the entry phase.
 constexpr int sentinel = -13;
+
+// Shown before every entry; written as it is, since it holds no conversion.
+constexpr std::string_view entryPrompt =
+    "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
 
 // The largest figure that the report's columns and the 32-bit table hold.
 // An entry that would take a cell or a total past it is invalid.
@@ -124,8 +129,7 @@ int main()
 
     console::clrscr();
     for (;;) {
-        console::print(
-            "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n");
+        console::write(entryPrompt);
 
         std::int16_t salesPersonNo = 0;
         std::int16_t productNo = 0;

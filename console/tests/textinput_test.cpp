@@ -124,16 +124,25 @@ struct IntegerCase {
 
 class Integers : public testing::TestWithParam<std::tuple<IntegerCase, std::size_t>> {};
 
+// Each case is read first, and after a number of its own line, from a block
+// already read, where short numbers take a quicker way.
 TEST_P(Integers, ReadTheirTrueValue)
 {
     const auto& [c, chunk] = GetParam();
-    TextInput reader = readerOf(c.input, chunk);
-    long long value = 99;
-    EXPECT_EQ(reader.readInteger(min16, max16, value), c.result);
-    EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
-    console::Line rest;
-    reader.readLine(rest);
-    EXPECT_EQ(std::string_view(rest), c.unread);
+    for (const bool afterANumber : {false, true}) {
+        SCOPED_TRACE(afterANumber ? "after a number" : "first");
+        TextInput reader = readerOf(afterANumber ? "0\n" + c.input : c.input, chunk);
+        long long value = 99;
+        if (afterANumber) {
+            ASSERT_EQ(reader.readInteger(min16, max16, value), ReadResult::value);
+            value = 99;
+        }
+        EXPECT_EQ(reader.readInteger(min16, max16, value), c.result);
+        EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
+        console::Line rest;
+        reader.readLine(rest);
+        EXPECT_EQ(std::string_view(rest), c.unread);
+    }
 }
 
 const IntegerCase integerCases[] = {
@@ -195,23 +204,32 @@ TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
     EXPECT_EQ(values, (std::vector<long long>{2, 3, 100, -13, 0, 0}));
 }
 
+// Each number is read first, at the end of the input, and after another
+// number, followed by a newline: from the middle of a block already read,
+// where the short numbers take a quicker way.
 TEST(IntegerReads, SixtyFourBitEdgesAreExact)
 {
-    const std::pair<const char*, ReadResult> cases[] = {
-        {"9223372036854775807", ReadResult::value},
-        {"9223372036854775808", ReadResult::outOfRange},
-        {"-9223372036854775808", ReadResult::value},
-        {"-9223372036854775809", ReadResult::outOfRange},
-        {"18446744073709551616", ReadResult::outOfRange},  // wraps to 0 in 64 bits
-        {"0000000000000000000000000000001", ReadResult::value},
+    const std::tuple<const char*, ReadResult, long long> cases[] = {
+        {"999999999999999999", ReadResult::value, 999'999'999'999'999'999},
+        {"-999999999999999999", ReadResult::value, -999'999'999'999'999'999},
+        {"+1000000000000000000", ReadResult::value, 1'000'000'000'000'000'000},
+        {"9223372036854775807", ReadResult::value, highest},
+        {"9223372036854775808", ReadResult::outOfRange, 0},
+        {"-9223372036854775808", ReadResult::value, lowest},
+        {"-9223372036854775809", ReadResult::outOfRange, 0},
+        {"18446744073709551616", ReadResult::outOfRange, 0},  // wraps to 0 in 64 bits
+        {"0000000000000000000000000000001", ReadResult::value, 1},
     };
-    for (const auto& [text, result] : cases) {
-        SCOPED_TRACE(text);
-        TextInput reader = readerOf(text);
-        long long value = 0;
-        ASSERT_EQ(reader.readInteger(lowest, highest, value), result);
-        if (result == ReadResult::value) {
-            EXPECT_EQ(std::to_string(value), std::string(text).erase(0, text[0] == '0' ? 30 : 0));
+    for (const auto& [text, result, expected] : cases) {
+        for (const std::string& input : {std::string(text), "0 " + std::string(text) + "\n"}) {
+            SCOPED_TRACE(input);
+            TextInput reader = readerOf(input);
+            long long value = 0;
+            if (input.starts_with("0 ")) {
+                ASSERT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+            }
+            ASSERT_EQ(reader.readInteger(lowest, highest, value), result);
+            EXPECT_EQ(value, expected);
         }
     }
 }
