@@ -1,14 +1,19 @@
+include(${CMAKE_CURRENT_LIST_DIR}/GzipFile.cmake)
+
 # add_console_program(<name> <source>...)
 #
 # One of the programs: an executable on the console library, with the
 # project's warnings. The C++ runtime is linked into it, so that it needs
 # only the C library at run time and starts as fast as a C program. It is
-# installed in bin/, with its manual page <name>.1 from the same folder.
+# installed in bin/, with its manual page <name>.1 from the same folder,
+# compressed as Debian installs manual pages.
 function(add_console_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE console warnings)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1
+    add_gzip_file(${name}-page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1
+        ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

@@ -1,6 +1,7 @@
 # Installs the project into a fresh prefix and checks what arrives there:
-# each program in bin/ with its manual page in share/man/man1/, and each
-# installed program giving the output of one of its cases.
+# each program in bin/ with its manual page in share/man/man1/, each page
+# rendering without a warning, and each installed program giving the output
+# of one of its cases.
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<folder> -DSOURCE=<source folder>
 #         "-DCASES=<program>/<case folder>/<case>[/<stopped clock>];..."
@@ -28,7 +29,9 @@ foreach(entry IN LISTS CASES)
         stopped_clock_command(clock ${time})
     endif()
     set(installed ${PREFIX}/bin/${program})
-    if(NOT EXISTS ${PREFIX}/share/man/man1/${program}.1)
+    file(GLOB manualPage ${PREFIX}/share/man/man1/${program}.1
+        ${PREFIX}/share/man/man1/${program}.1.gz)
+    if(NOT manualPage)
         string(APPEND failures "no manual page for ${program}\n")
     endif()
     if(NOT EXISTS ${installed})
@@ -53,6 +56,23 @@ list(LENGTH installedPrograms programCount)
 if(NOT programCount EQUAL 8)
     string(APPEND failures "bin/ holds ${installedPrograms}, not the eight programs\n")
 endif()
+
+# Every installed page renders as man would show it, compressed or not
+# (zcat -f passes a plain file through), without a single warning.
+file(GLOB pages RELATIVE ${PREFIX}/share/man/man1 ${PREFIX}/share/man/man1/*)
+list(LENGTH pages pageCount)
+if(NOT pageCount EQUAL 8)
+    string(APPEND failures "share/man/man1/ holds ${pages}, not the eight pages\n")
+endif()
+foreach(page IN LISTS pages)
+    execute_process(COMMAND zcat -f ${PREFIX}/share/man/man1/${page}
+        COMMAND groff -man -ww -z
+        OUTPUT_VARIABLE output ERROR_VARIABLE output RESULTS_VARIABLE statuses)
+    if(NOT output STREQUAL "" OR NOT statuses STREQUAL "0;0")
+        string(APPEND failures
+            "the installed page ${page} does not render cleanly (${statuses}):\n${output}\n")
+    endif()
+endforeach()
 
 if(failures)
     message("${failures}")

@@ -1,8 +1,11 @@
 # Builds the Debian package and checks it: the eight programs in /usr/bin,
-# their manual pages, and the metadata, with the dependencies that
-# dpkg-shlibdeps found.
+# stripped; their manual pages and the changelog compressed so that the
+# bytes depend on the contents alone; the copyright file with the licence
+# of LICENSE; and the metadata, with the dependencies that dpkg-shlibdeps
+# found and the version that the changelog gives.
 #
-#   cmake -DBUILD=<build folder> -DOUTPUT=<folder> -P package-check.cmake
+#   cmake -DBUILD=<build folder> -DOUTPUT=<folder> -DSOURCE=<source folder>
+#         -P package-check.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${OUTPUT})
@@ -16,16 +19,69 @@ list(GET packages 0 package)
 
 execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE contents)
 execute_process(COMMAND dpkg-deb --field ${package} OUTPUT_VARIABLE fields)
+set(root ${OUTPUT}/root)
+execute_process(COMMAND dpkg-deb --extract ${package} ${root})
 
 set(failures "")
+set(doc usr/share/doc/consoleprograms)
+set(compressed ${doc}/changelog.gz)
 foreach(program salestable bubbleshrink bubblestop dicetally phonesplit ncompare caseconv
         floatsum)
-    foreach(file usr/bin/${program} usr/share/man/man1/${program}.1)
-        if(NOT contents MATCHES " \\./${file}\n")
-            string(APPEND failures "the package lacks /${file}\n")
-        endif()
-    endforeach()
+    list(APPEND compressed usr/share/man/man1/${program}.1.gz)
+    execute_process(COMMAND readelf --section-headers --wide ${root}/usr/bin/${program}
+        OUTPUT_VARIABLE sections ERROR_VARIABLE sections)
+    if(NOT sections MATCHES "\\.text" OR sections MATCHES "\\.symtab")
+        string(APPEND failures "/usr/bin/${program} is missing or not stripped\n")
+    endif()
 endforeach()
+foreach(file IN LISTS compressed ITEMS ${doc}/copyright)
+    if(NOT contents MATCHES " \\./${file}\n")
+        string(APPEND failures "the package lacks /${file}\n")
+    endif()
+endforeach()
+if(contents MATCHES "\\./usr/share/man/[^\n]*[^z/]\n")
+    string(APPEND failures "the package has a manual page that is not compressed:\n${contents}\n")
+endif()
+
+# gzip -9n: the header holds no file name and no time, only the flag of the
+# best compression and the system (1f8b 08 flags=00 time=00000000 02 03).
+foreach(file IN LISTS compressed)
+    if(EXISTS ${root}/${file})
+        file(READ ${root}/${file} header LIMIT 10 HEX)
+        if(NOT header STREQUAL "1f8b0800000000000203")
+            string(APPEND failures "/${file} has the gzip header ${header}, not that of gzip -9n\n")
+        endif()
+    endif()
+endforeach()
+
+# The copyright file is in the machine-readable format, and its licence is
+# the text of LICENSE from the permission on, as the format indents it.
+file(READ ${SOURCE}/LICENSE licence)
+string(REGEX REPLACE "^.*\n(Permission )" "\\1" licence "${licence}")
+string(REGEX REPLACE "[ \n]+" " " licence "${licence}")
+if(EXISTS ${root}/${doc}/copyright)
+    file(READ ${root}/${doc}/copyright copyright)
+    string(REPLACE "\n .\n" "\n" copyright "${copyright}")
+    string(REGEX REPLACE "[ \n]+" " " copyright "${copyright}")
+    if(NOT copyright MATCHES "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/ ")
+        string(APPEND failures "/${doc}/copyright is not in the machine-readable format\n")
+    endif()
+    string(FIND "${copyright}" "${licence}" at)
+    if(at EQUAL -1)
+        string(APPEND failures "/${doc}/copyright does not hold the licence of LICENSE\n")
+    endif()
+endif()
+
+# The changelog's latest entry is of this package and of its version.
+execute_process(COMMAND dpkg-deb --field ${package} Version OUTPUT_VARIABLE version
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND zcat ${root}/${doc}/changelog.gz COMMAND dpkg-parsechangelog --file -
+    OUTPUT_VARIABLE latest ERROR_VARIABLE latest)
+string(REPLACE "." "\\." versionPattern "${version}")
+if(NOT latest MATCHES "^Source: consoleprograms\nVersion: ${versionPattern}\n")
+    string(APPEND failures "the changelog's latest entry is not of consoleprograms ${version}:\n${latest}\n")
+endif()
+
 foreach(field "Package: consoleprograms" "Version: [0-9]+\\.[0-9]+\\.[0-9]+"
         "Maintainer: .+" "Description: .+" "Depends: .*libc6")
     if(NOT fields MATCHES "(^|\n)${field}")
