@@ -109,6 +109,61 @@ TEST(Terminal, ScreenIsClearedFirst)
     }
 }
 
+// The screen is cleared whenever the output is a terminal, wherever the
+// input comes from; output to a file holds no trace of it, even when the
+// input is typed on a terminal, and is the same as output to a pipe.
+TEST(Channels, PipeToTerminalIsCleared)
+{
+    Dialogue dialogue(programPath("salestable"), Dialogue::Channel::pipeToTerminal);
+    ASSERT_TRUE(dialogue.expect(clearScreen));
+    EXPECT_TRUE(dialogue.output().starts_with(clearScreen)) << dialogue.output();
+    ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
+    dialogue.send("2 3 100\n-13 0 0\n");
+    ASSERT_TRUE(dialogue.expect(clearScreen + "\r\n\r\n\r\n")) << dialogue.output();
+    ASSERT_TRUE(dialogue.expect("Total ($):"));
+    EXPECT_EQ(dialogue.wait(), 0);
+}
+
+TEST(Channels, TerminalToFileIsNeverCleared)
+{
+    const std::string entries = "2 3 100\n7 1 50\n-13 0 0\n";
+    Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminalToFile);
+    dialogue.send(entries);
+    EXPECT_EQ(dialogue.wait(), 0);
+    EXPECT_EQ(dialogue.errors(), "");
+    const harness::Outcome overPipes = harness::run(programPath("salestable"), {.input = entries});
+    EXPECT_EQ(dialogue.output(), overPipes.out);
+    EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos);
+}
+
+// Several entries on one line are answered without a read in between: the
+// prompts and the message they bring wait in the output buffer, and must
+// reach the screen before it is cleared for the report, not after.
+class ClearComesAfterWhatWasPrinted : public testing::TestWithParam<Dialogue::Channel> {};
+
+TEST_P(ClearComesAfterWhatWasPrinted, EntriesOnOneLine)
+{
+    Dialogue dialogue(programPath("salestable"), GetParam());
+    ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
+    dialogue.send("1 1 5 7 7 7 -13 0 0\n");
+    ASSERT_TRUE(dialogue.expect("Total ($):")) << dialogue.output();
+    EXPECT_EQ(dialogue.wait(), 0);
+    const std::string& screen = dialogue.output();
+    const auto lastClear = screen.rfind(clearScreen);
+    ASSERT_NE(lastClear, std::string::npos);
+    EXPECT_GT(lastClear, screen.rfind("Please check the boundaries..."));
+    EXPECT_GT(lastClear, screen.rfind("(enter -13 to exit):"));
+    EXPECT_TRUE(screen.substr(lastClear).starts_with(clearScreen + "\r\n\r\n\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ClearComesAfterWhatWasPrinted,
+                         testing::Values(Dialogue::Channel::terminal,
+                                         Dialogue::Channel::pipeToTerminal),
+                         [](const auto& test) {
+                             return test.param == Dialogue::Channel::terminal ? "terminal"
+                                                                              : "pipeToTerminal";
+                         });
+
 TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
 {
     Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal,

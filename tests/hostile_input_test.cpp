@@ -1,6 +1,9 @@
-// Whatever a person or a pipe gives them, the programs end by themselves
-// with status 0, their output ends with a newline and nothing goes to
-// standard error.
+// A safety net, not a check of what the programs print: whatever a person
+// or a pipe gives them, the programs end by themselves, with status 0,
+// output that ends with a newline and nothing on standard error. These
+// catch a crash, a hang or an abort on input no one thought of; what the
+// programs print for each kind of input is checked by their golden cases
+// and by the console library's own tests.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -53,10 +53,12 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
-// Starts `program` with the given descriptors as its standard streams, and
-// with at most `memoryLimit` bytes of address space when that is not 0.
+// Starts `program` with the given descriptors as its standard streams, in
+// a session of its own whose controlling terminal is `terminal` unless that
+// is -1, and with at most `memoryLimit` bytes of address space unless that
+// is 0.
 int spawn(const std::string& program, const std::vector<std::string>& environment, int in, int out,
-          int err, bool newTerminalSession, std::size_t memoryLimit = 0)
+          int err, int terminal = -1, std::size_t memoryLimit = 0)
 {
     std::vector<std::string> variables = environmentWith(environment);
     std::vector<char*> envp;
@@ -70,9 +72,9 @@ int spawn(const std::string& program, const std::vector<std::string>& environmen
     const int pid = ::fork();
     check(pid, "fork");
     if (pid == 0) {
-        if (newTerminalSession) {
+        if (terminal >= 0) {
             ::setsid();
-            ::ioctl(in, TIOCSCTTY, 0);
+            ::ioctl(terminal, TIOCSCTTY, 0);
         }
         if (memoryLimit != 0) {
             const rlimit limit = {memoryLimit, memoryLimit};
@@ -154,7 +156,7 @@ Outcome run(const std::string& program, const Streams& streams,
         outFd = ::open(streams.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
         check(outFd, "open output");
     }
-    const int pid = spawn(program, environment, inFd, outFd, err.write, false, streams.memoryLimit);
+    const int pid = spawn(program, environment, inFd, outFd, err.write, -1, streams.memoryLimit);
     ::close(in.read);
     ::close(out.write);
     ::close(err.write);
@@ -227,29 +229,59 @@ Dialogue::Dialogue(const std::string& program, Channel channel,
 {
     std::signal(SIGPIPE, SIG_IGN);
     Pipe err;
-    if (channel == Channel::pipes) {
-        Pipe in;
-        Pipe out;
-        pid_ = spawn(program, environment, in.read, out.write, err.write, false);
-        ::close(in.read);
-        ::close(out.write);
-        input_ = in.write;
-        output_fd_ = out.read;
-    } else {
-        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        check(terminal, "posix_openpt");
-        check(::grantpt(terminal), "grantpt");
-        check(::unlockpt(terminal), "unlockpt");
-        const int screen = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    Pipe inputPipe;
+    Pipe outputPipe;
+    int screen = -1;  // the program's side of the pseudo-terminal
+    if (channel != Channel::pipes) {
+        terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        check(terminal_, "posix_openpt");
+        check(::grantpt(terminal_), "grantpt");
+        check(::unlockpt(terminal_), "unlockpt");
+        screen = ::open(::ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
         check(screen, "open terminal");
-        pid_ = spawn(program, environment, screen, screen, err.write, true);
-        ::close(screen);
-        input_ = terminal;
-        output_fd_ = terminal;
+    }
+    int in = -1;   // the program's standard input
+    int out = -1;  // and output
+    switch (channel) {
+    case Channel::pipes:
+        in = inputPipe.read;
+        out = outputPipe.write;
+        input_ = inputPipe.write;
+        output_fd_ = outputPipe.read;
+        break;
+    case Channel::terminal:
+        in = out = screen;
+        input_ = output_fd_ = terminal_;
+        break;
+    case Channel::pipeToTerminal:
+        in = inputPipe.read;
+        out = screen;
+        input_ = inputPipe.write;
+        output_fd_ = terminal_;
+        break;
+    case Channel::terminalToFile: {
+        char path[] = "/tmp/dialogue-output-XXXXXX";
+        out = ::mkostemp(path, O_CLOEXEC);
+        check(out, "mkostemp");
+        ::unlink(path);
+        in = screen;
+        input_ = terminal_;
+        output_fd_ = out;
+        break;
+    }
+    }
+    pid_ = spawn(program, environment, in, out, err.write, screen);
+    for (const int fd :
+         {inputPipe.read, inputPipe.write, outputPipe.read, outputPipe.write, screen}) {
+        if (fd >= 0 && fd != input_ && fd != output_fd_) {
+            ::close(fd);
+        }
     }
     ::close(err.write);
     errors_fd_ = err.read;
-    setNonBlocking(output_fd_);
+    if (channel != Channel::terminalToFile) {
+        setNonBlocking(output_fd_);
+    }
     setNonBlocking(errors_fd_);
 }
 
@@ -259,16 +291,24 @@ Dialogue::~Dialogue()
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
-    if (input_ >= 0 && input_ != output_fd_) {
+    // The terminal may be the input and the output too: it is closed once.
+    if (input_ >= 0 && input_ != terminal_) {
         ::close(input_);
     }
-    ::close(output_fd_);
+    if (output_fd_ != terminal_) {
+        ::close(output_fd_);
+    }
+    if (terminal_ >= 0) {
+        ::close(terminal_);
+    }
     ::close(errors_fd_);
 }
 
 bool Dialogue::readSome(std::chrono::milliseconds timeout)
 {
-    pollfd fds[] = {{output_fd_, POLLIN, 0}, {errors_fd_, POLLIN, 0}};
+    // A file is read only once the program has ended.
+    const bool toFile = channel_ == Channel::terminalToFile;
+    pollfd fds[] = {{toFile ? -1 : output_fd_, POLLIN, 0}, {errors_fd_, POLLIN, 0}};
     if (::poll(fds, 2, static_cast<int>(timeout.count())) <= 0) {
         return false;
     }
@@ -280,6 +320,19 @@ bool Dialogue::readSome(std::chrono::milliseconds timeout)
         drain(errors_fd_, errors_);
     }
     return output_.size() + errors_.size() > before;
+}
+
+void Dialogue::readFile()
+{
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(output_fd_, buffer, sizeof buffer, at);
+        if (got <= 0) {
+            return;
+        }
+        output_.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
 }
 
 bool Dialogue::expect(std::string_view text, std::chrono::milliseconds timeout)
@@ -316,7 +369,7 @@ void Dialogue::send(std::string_view text)
 
 void Dialogue::endInput()
 {
-    if (channel_ == Channel::terminal) {
+    if (input_ == terminal_) {
         send("\x04");  // VEOF at the start of a line: the read gives 0 bytes
     } else {
         ::close(input_);
@@ -332,6 +385,9 @@ int Dialogue::wait(std::chrono::milliseconds timeout)
         if (::waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
             status_ = exitStatus(waitStatus);
             while (readSome(0ms)) {
+            }
+            if (channel_ == Channel::terminalToFile) {
+                readFile();
             }
             return status_;
         }

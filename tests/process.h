@@ -42,7 +42,15 @@ Outcome run(const std::string& program, const Streams& streams,
 // A program that is answered as it asks.
 class Dialogue {
 public:
-    enum class Channel { pipes, terminal };
+    // Where the program's standard input comes from and its standard
+    // output goes to.
+    enum class Channel {
+        pipes,           // a pipe each
+        terminal,        // both on one pseudo-terminal
+        pipeToTerminal,  // input from a pipe, output on a pseudo-terminal
+        terminalToFile,  // input from a pseudo-terminal, output to a file,
+                         // which output() holds once wait() has returned
+    };
 
     Dialogue(const std::string& program, Channel channel,
              const std::vector<std::string>& environment = defaultEnvironment);
@@ -73,11 +81,14 @@ private:
     // Reads what is available, waiting at most `timeout`; false when
     // nothing came in that time.
     bool readSome(std::chrono::milliseconds timeout);
+    // Reads the whole file that the output went to.
+    void readFile();
 
     Channel channel_;
     int pid_ = -1;
-    int input_ = -1;  // the program's standard input, or the terminal
-    int output_fd_ = -1;
+    int input_ = -1;      // the program's standard input, or the terminal
+    int terminal_ = -1;   // the pseudo-terminal's own side, when there is one
+    int output_fd_ = -1;  // what the program writes: a pipe, the terminal or a file
     int errors_fd_ = -1;
     std::string output_;
     std::string errors_;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/process.h"
 
@@ -53,24 +55,51 @@ TEST_P(WriteError, IsReportedWithStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(allPrograms), nameOf);
 
+// Output of many blocks, every one of which fails: one message, and the
+// program goes on to its end without writing more.
+TEST(ManyBlocksNotWritten, AreReportedOnce)
+{
+    std::string entries;
+    for (int i = 0; i < 20000; ++i) {
+        entries += "1 1 5\n";
+    }
+    const std::pair<const char*, std::string> runs[] = {
+        {"salestable", entries + "-13 0 0\n"},
+        {"caseconv", std::string(1'000'000, 'a') + "\n"},
+    };
+    for (const auto& [name, input] : runs) {
+        SCOPED_TRACE(name);
+        const harness::Outcome outcome =
+            run(programPath(name), {.input = input, .outputPath = "/dev/full"});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, std::string(name) + ": write error: No space left on device\n");
+    }
+}
+
 class ReadError : public testing::TestWithParam<Program> {};
 
 TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
 {
     const Program& program = GetParam();
     const harness::Outcome outcome = run(programPath(program.name), {.inputPath = "/"});
-    if (program.beforeReading.empty()) {
-        // A program that reads nothing never meets the error.
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
-        return;
-    }
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, std::string(program.name) + ": read error: Is a directory\n");
     EXPECT_EQ(outcome.out, program.beforeReading);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(allPrograms), nameOf);
+// The programs that read their input; the others never meet a read error.
+std::vector<Program> readingPrograms()
+{
+    std::vector<Program> programs;
+    for (const Program& program : allPrograms) {
+        if (!program.beforeReading.empty()) {
+            programs.push_back(program);
+        }
+    }
+    return programs;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()), nameOf);
 
 // AddressSanitizer maps far more address space than a memory limit leaves,
 // and ends a program that runs out of memory by itself.

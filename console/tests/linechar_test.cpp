@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -33,6 +34,16 @@ INSTANTIATE_TEST_SUITE_P(, LineChar,
                              Case{"IBM864", "|"}, Case{"CP1252", "|"}, Case{"IBM4370", "|"},
                              Case{"", "|"},
                              // A Windows process without a console has code page 0
-                             Case{"CP0", "|"}));
+                             Case{"CP0", "|"}),
+                         // The code set's name, "ANSI_X3_4_1968" for "ANSI_X3.4-1968".
+                         [](const auto& test) {
+                             std::string name = test.param.codeset;
+                             for (char& c : name) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+                                     c = '_';
+                                 }
+                             }
+                             return name.empty() ? std::string("empty") : name;
+                         });
 
 }  // namespace

@@ -55,6 +55,11 @@ struct LinesCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Lines : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> {};
 
 TEST_P(Lines, AreReadWholeInTextMode)
@@ -121,6 +126,11 @@ struct IntegerCase {
     long long value;     // stored when the result is a value
     std::string unread;  // what the next line read gives
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Integers : public testing::TestWithParam<std::tuple<IntegerCase, std::size_t>> {};
 
@@ -251,6 +261,11 @@ struct FloatCase {
     std::string unread;
 };
 
+void PrintTo(const FloatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Floats : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(Floats, AreRoundedToSinglePrecision)
@@ -282,10 +297,22 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         FloatCase{"largest_float", "3.4028235e38\n", ReadResult::value, 3.4028235e38F, ""},
         FloatCase{"too_small_becomes_zero", "1e-50\n", ReadResult::value, 0.0F, ""},
+        FloatCase{"too_small_negative", "-1e-50\n", ReadResult::value, -0.0F, ""},
+        FloatCase{"smallest_denormal", "1.4e-45\n", ReadResult::value,
+                  std::numeric_limits<float>::denorm_min(), ""},
+        // Just above the midpoint of two floats, by less than a double can
+        // hold: rounded once it is the upper one; through double first it
+        // would be the midpoint, and then, tie to even, the lower one.
+        FloatCase{"one_rounding_to_single", "16777217.000000001\n", ReadResult::value,
+                  16777218.0F, ""},
+        FloatCase{"one_rounding_near_one", "1.00000005960464477539062500001\n",
+                  ReadResult::value, 1.00000012F, ""},
         FloatCase{"many_digits", "0." + std::string(5000, '0') + "1\n", ReadResult::value, 0.0F,
                   ""},
         // Out of range
         FloatCase{"beyond_float", "3.5e38\n", ReadResult::outOfRange, 0, ""},
+        FloatCase{"beyond_float_negative", "-3.5e38\n", ReadResult::outOfRange, 0, ""},
+        FloatCase{"just_beyond_largest", "3.40282357e38\n", ReadResult::outOfRange, 0, ""},
         FloatCase{"huge_exponent", "1e99999\n", ReadResult::outOfRange, 0, ""},
         // Not numbers
         FloatCase{"infinity", "inf\n", ReadResult::notANumber, 0, "inf"},

@@ -15,10 +15,12 @@ using console::TextOutput;
 struct Recorder {
     std::vector<std::string> writes;
     int failWith = 0;
+    int calls = 0;
 
     TextOutput::Sink sink()
     {
         return [this](const char* bytes, std::size_t size) {
+            ++calls;
             if (failWith != 0) {
                 return failWith;
             }
@@ -59,18 +61,40 @@ TEST(TextOutput, GathersPrintsIntoOneWrite)
     EXPECT_EQ(recorder.writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
 }
 
-TEST(TextOutput, LongTextIsWrittenWhole)
+// Text larger than a block goes to the sink at once, after what was already
+// buffered and before what follows, each whole and in its order.
+TEST(TextOutput, LongTextKeepsItsPlace)
+{
+    const std::string line(3 * TextOutput::blockSize + 5, 'x');
+    for (const bool formatted : {true, false}) {
+        SCOPED_TRACE(formatted ? "printed" : "written");
+        Recorder recorder;
+        TextOutput output(recorder.sink());
+        print(output, "before ");
+        if (formatted) {
+            print(output, "%s", line.c_str());
+        } else {
+            output.write(line);
+        }
+        print(output, " after");
+        output.flush();
+        EXPECT_EQ(recorder.writes, (std::vector<std::string>{"before ", line, " after"}));
+    }
+}
+
+// Text that just overflows the block: the block is handed on first, full,
+// and the text starts the next one.
+TEST(TextOutput, FullBlockGoesFirst)
 {
     Recorder recorder;
     TextOutput output(recorder.sink());
-    const std::string line(300000, 'x');
-    print(output, "[%s]", line.c_str());
+    const std::string filling(TextOutput::blockSize - 2, 'f');
+    output.write(filling);
+    output.write("abc");
+    output.write("d");
+    EXPECT_EQ(recorder.writes, std::vector<std::string>{filling});
     output.flush();
-    std::string all;
-    for (const auto& write : recorder.writes) {
-        all += write;
-    }
-    EXPECT_EQ(all, "[" + line + "]");
+    EXPECT_EQ(recorder.writes, (std::vector<std::string>{filling, "abcd"}));
 }
 
 TEST(TextOutput, LineCharIsTranslatedInFormatAndArguments)
@@ -102,6 +126,27 @@ TEST(TextOutput, FirstFailureIsKeptAndNothingMoreIsWritten)
     print(output, "after");
     output.flush();
     EXPECT_EQ(output.error(), ENOSPC);
+    EXPECT_TRUE(recorder.writes.empty());
+}
+
+// A sink that fails while many blocks are written is called once: the
+// failure is kept, the buffer is emptied each time it fills, and nothing
+// reaches the sink afterwards, however much more is printed.
+TEST(TextOutput, SinkFailingOverManyBlocksIsCalledOnce)
+{
+    Recorder recorder;
+    recorder.failWith = EIO;
+    TextOutput output(recorder.sink());
+    const std::string piece(1000, 'p');
+    for (int i = 0; i < 1000; ++i) {
+        print(output, "%s\n", piece.c_str());
+    }
+    output.write(std::string(2 * TextOutput::blockSize, 'q'));
+    recorder.failWith = 0;
+    print(output, "%s", "more");
+    output.flush();
+    EXPECT_EQ(output.error(), EIO);
+    EXPECT_EQ(recorder.calls, 1);
     EXPECT_TRUE(recorder.writes.empty());
 }
 
