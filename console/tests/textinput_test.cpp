@@ -303,10 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Just above the midpoint of two floats, by less than a double can
         // hold: rounded once it is the upper one; through double first it
         // would be the midpoint, and then, tie to even, the lower one.
-        FloatCase{"one_rounding_to_single", "16777217.000000001\n", ReadResult::value,
-                  16777218.0F, ""},
-        FloatCase{"one_rounding_near_one", "1.00000005960464477539062500001\n",
-                  ReadResult::value, 1.00000012F, ""},
+        FloatCase{"one_rounding_to_single", "16777217.000000001\n", ReadResult::value, 16777218.0F,
+                  ""},
+        FloatCase{"one_rounding_near_one", "1.00000005960464477539062500001\n", ReadResult::value,
+                  1.00000012F, ""},
         FloatCase{"many_digits", "0." + std::string(5000, '0') + "1\n", ReadResult::value, 0.0F,
                   ""},
         // Out of range
@@ -319,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"nan", "nan\n", ReadResult::notANumber, 0, "nan"},
         FloatCase{"point_alone", ". 5\n", ReadResult::notANumber, 0, ". 5"},
         FloatCase{"sign_point", "-.x\n", ReadResult::notANumber, 0, "-.x"},
+        FloatCase{"point_then_exponent", ".e5\n", ReadResult::notANumber, 0, ".e5"},
         FloatCase{"comma_decimal", ",5\n", ReadResult::notANumber, 0, ",5"},
         FloatCase{"comma_after_digits", "1,5\n", ReadResult::notANumber, 0, "1,5"},
         FloatCase{"hexadecimal", "0x10\n", ReadResult::notANumber, 0, "0x10"},
