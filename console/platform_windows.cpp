@@ -1,28 +1,63 @@
-// The console on Windows: the C runtime's descriptors, with standard input
-// in binary mode and standard output in text mode (each newline written as
-// carriage return and line feed), the console API for clearing the screen,
-// and the console's output code page.
+// The console on Windows. Standard input is read through the C runtime in
+// binary mode, since the library does its own text mode. A standard stream
+// that is a console is written with WriteFile, each newline as carriage
+// return and line feed, and the console shows the bytes in its output code
+// page, the one lineChar() chose the line for; the C runtime's text mode
+// would first read them in the runtime's own locale and hand the console
+// other characters. A stream sent to a file or a pipe goes through the C
+// runtime in text mode, which writes each newline as carriage return and
+// line feed. The screen is cleared through the console API.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include "console/linechar.h"
+#include "console/lineend.h"
 #include "console/platform.h"
 
 namespace console::platform {
 
 namespace {
 
-int writeAll(int fd, const char* bytes, std::size_t size)
+// A standard stream: the C runtime's descriptor for it, and the console's
+// handle when it is a console (nullptr when it goes to a file or a pipe).
+struct Stream {
+    int descriptor;
+    HANDLE console;
+};
+
+Stream streamOf(int descriptor, DWORD standardHandle)
+{
+    const HANDLE handle = ::GetStdHandle(standardHandle);
+    DWORD mode = 0;
+    return {descriptor, ::GetConsoleMode(handle, &mode) != 0 ? handle : nullptr};
+}
+
+// Where the streams go does not change while the program runs.
+const Stream& standardOutput()
+{
+    static const Stream stream = streamOf(1, STD_OUTPUT_HANDLE);
+    return stream;
+}
+
+const Stream& standardError()
+{
+    static const Stream stream = streamOf(2, STD_ERROR_HANDLE);
+    return stream;
+}
+
+int writeThroughRuntime(int descriptor, const char* bytes, std::size_t size)
 {
     while (size > 0) {
         const auto chunk = static_cast<unsigned>(size < INT_MAX ? size : INT_MAX);
-        const int written = ::_write(fd, bytes, chunk);
+        const int written = ::_write(descriptor, bytes, chunk);
         if (written < 0) {
             return errno;
         }
@@ -32,9 +67,28 @@ int writeAll(int fd, const char* bytes, std::size_t size)
     return 0;
 }
 
-HANDLE outputHandle()
+// WriteFile hands the console the bytes as they are.
+int writeToConsole(HANDLE console, const char* bytes, std::size_t size)
 {
-    return ::GetStdHandle(STD_OUTPUT_HANDLE);
+    const std::string text = withCrLf({bytes, size});
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), MAXDWORD));
+        DWORD written = 0;
+        if (::WriteFile(console, rest.data(), chunk, &written, nullptr) == 0 || written == 0) {
+            return EIO;
+        }
+        rest.remove_prefix(written);
+    }
+    return 0;
+}
+
+int writeTo(const Stream& stream, const char* bytes, std::size_t size)
+{
+    if (stream.console != nullptr) {
+        return writeToConsole(stream.console, bytes, size);
+    }
+    return writeThroughRuntime(stream.descriptor, bytes, size);
 }
 
 }  // namespace
@@ -55,23 +109,22 @@ long readInput(char* buffer, std::size_t size, int& error)
 
 int writeOutput(const char* bytes, std::size_t size)
 {
-    return writeAll(1, bytes, size);
+    return writeTo(standardOutput(), bytes, size);
 }
 
 int writeErrors(const char* bytes, std::size_t size)
 {
-    return writeAll(2, bytes, size);
+    return writeTo(standardError(), bytes, size);
 }
 
 bool outputIsTerminal()
 {
-    DWORD mode = 0;
-    return ::GetConsoleMode(outputHandle(), &mode) != 0;
+    return standardOutput().console != nullptr;
 }
 
 void clearScreen()
 {
-    const HANDLE screen = outputHandle();
+    const HANDLE screen = standardOutput().console;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (::GetConsoleScreenBufferInfo(screen, &info) == 0) {
         return;
@@ -84,7 +137,8 @@ void clearScreen()
     ::SetConsoleCursorPosition(screen, home);
 }
 
-// 0 when the process has no console, which gives '|'.
+// The code page that the console shows written bytes in; 0 when the process
+// has no console, which gives '|'.
 std::string_view lineChar()
 {
     return lineCharFor("CP" + std::to_string(::GetConsoleOutputCP()));
