@@ -2,17 +2,22 @@
 
 namespace console {
 
-std::string withCrLf(std::string_view text)
+std::size_t copyWithCrLf(std::string_view& text, std::span<char> piece)
 {
-    std::string lines;
-    lines.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\n') {
-            lines += '\r';
+    std::size_t used = 0;
+    std::size_t taken = 0;
+    for (; taken < text.size(); ++taken) {
+        const char c = text[taken];
+        if (used + (c == '\n' ? 2 : 1) > piece.size()) {
+            break;
         }
-        lines += c;
+        if (c == '\n') {
+            piece[used++] = '\r';
+        }
+        piece[used++] = c;
     }
-    return lines;
+    text.remove_prefix(taken);
+    return used;
 }
 
 }  // namespace console

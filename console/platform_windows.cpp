@@ -7,7 +7,7 @@
 // other characters. A stream sent to a file or a pipe goes through the C
 // runtime in text mode, which writes each newline as carriage return and
 // line feed. The screen is cleared through the console API.
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -67,18 +67,24 @@ int writeThroughRuntime(int descriptor, const char* bytes, std::size_t size)
     return 0;
 }
 
-// WriteFile hands the console the bytes as they are.
+// WriteFile hands the console the bytes as they are, a piece at a time,
+// with the newlines made carriage return and line feed in a buffer of its
+// own: writing needs no memory, even when memory has run out.
 int writeToConsole(HANDLE console, const char* bytes, std::size_t size)
 {
-    const std::string text = withCrLf({bytes, size});
-    std::string_view rest = text;
+    std::array<char, 4096> piece{};
+    std::string_view rest(bytes, size);
     while (!rest.empty()) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), MAXDWORD));
-        DWORD written = 0;
-        if (::WriteFile(console, rest.data(), chunk, &written, nullptr) == 0 || written == 0) {
-            return EIO;
+        const std::size_t length = copyWithCrLf(rest, piece);
+        for (std::size_t done = 0; done < length;) {
+            DWORD written = 0;
+            if (::WriteFile(console, piece.data() + done, static_cast<DWORD>(length - done),
+                            &written, nullptr) == 0 ||
+                written == 0) {
+                return EIO;
+            }
+            done += written;
         }
-        rest.remove_prefix(written);
     }
     return 0;
 }

@@ -1,10 +1,13 @@
-// The console's line end: each newline becomes carriage return and line feed.
+// The console's line end: each newline becomes carriage return and line
+// feed, in pieces of any size, and never split between two pieces.
 #include "console/lineend.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,7 +26,19 @@ class LineEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(LineEnd, IsCarriageReturnAndLineFeed)
 {
-    EXPECT_EQ(console::withCrLf(GetParam().text), GetParam().written);
+    for (const std::size_t size : {std::size_t{2}, std::size_t{3}, std::size_t{4096}}) {
+        SCOPED_TRACE("pieces of " + std::to_string(size));
+        std::vector<char> piece(size);
+        std::string_view rest = GetParam().text;
+        std::string written;
+        while (!rest.empty()) {
+            const std::size_t length = console::copyWithCrLf(rest, piece);
+            ASSERT_GT(length, 0U);
+            EXPECT_NE(piece[length - 1], '\r') << "a newline split between two pieces";
+            written.append(piece.data(), length);
+        }
+        EXPECT_EQ(written, GetParam().written);
+    }
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& test)
