@@ -29,12 +29,14 @@ public:
     // Adds the text to the buffer as it is.
     void write(std::string_view text)
     {
-        if (text.size() <= block_.size() - used_) {
-            std::memcpy(block_.data() + used_, text.data(), text.size());
-            used_ += text.size();
-        } else {
+        // Larger than a block, or than the room left in this one; asked in
+        // this order, the second subtraction cannot wrap around.
+        if (text.size() > block_.size() || used_ > block_.size() - text.size()) {
             writePastBlock(text);
+            return;
         }
+        std::memcpy(block_.data() + used_, text.data(), text.size());
+        used_ += text.size();
     }
 
     // Hands everything buffered to the sink.

@@ -141,7 +141,8 @@ TEST(TextOutput, SinkFailingOverManyBlocksIsCalledOnce)
     for (int i = 0; i < 1000; ++i) {
         print(output, "%s\n", piece.c_str());
     }
-    output.write(std::string(2 * TextOutput::blockSize, 'q'));
+    const std::string beyondABlock(2 * TextOutput::blockSize, 'q');
+    output.write(beyondABlock);
     recorder.failWith = 0;
     print(output, "%s", "more");
     output.flush();
