@@ -16,6 +16,9 @@ namespace console {
 
 namespace {
 
+// The program's name and its standard streams belong to the whole process,
+// and live as long as it does: here, and nowhere else.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 const char* programName = "console";
 
 // "salestable: write error: No space left on device" on standard error, or
@@ -35,6 +38,7 @@ void report(const char* what, int error = 0)
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 TextOutput textOutput(platform::writeOutput);
 
 // The new handler: when memory runs out, the program shows what it has
@@ -59,6 +63,7 @@ std::size_t readFromStdin(char* buffer, std::size_t size)
     return static_cast<std::size_t>(got);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 TextInput textInput(readFromStdin);
 
 }  // namespace

@@ -11,10 +11,13 @@ namespace {
 constexpr std::size_t firstCapacity = 128;
 
 // realloc, which on failure calls the new handler until it succeeds, as
-// operator new does; without a handler it throws std::bad_alloc.
+// operator new does; without a handler it throws std::bad_alloc. The block
+// is the line's own, given back by its destructor: realloc, which no
+// container uses, is what lets it grow without a copy.
 char* reallocated(char* bytes, std::size_t capacity)
 {
     for (;;) {
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
         if (void* grown = std::realloc(bytes, capacity)) {
             return static_cast<char*>(grown);
         }
@@ -35,7 +38,7 @@ Line::Line() : bytes_(reallocated(nullptr, firstCapacity)), capacity_(firstCapac
 
 Line::~Line()
 {
-    std::free(bytes_);
+    std::free(bytes_);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 }
 
 void Line::clear()

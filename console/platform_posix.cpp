@@ -74,12 +74,14 @@ void clearScreen()
 }
 
 // The locale (LC_CTYPE) is consulted, then set back to "C", so that nothing
-// else the programs do depends on it.
+// else the programs do depends on it. When the user's locale is not
+// installed, the C locale stays, whose line is '|'; "C" itself is always
+// there.
 std::string_view lineChar()
 {
-    std::setlocale(LC_CTYPE, "");
+    static_cast<void>(std::setlocale(LC_CTYPE, ""));
     const std::string_view shown = lineCharFor(nl_langinfo(CODESET));
-    std::setlocale(LC_CTYPE, "C");
+    static_cast<void>(std::setlocale(LC_CTYPE, "C"));
     return shown;
 }
 

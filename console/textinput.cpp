@@ -10,7 +10,7 @@ namespace console {
 
 namespace {
 
-constexpr std::size_t blockSize = 64 * 1024;
+constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
 // Text mode: a carriage return is dropped, and Ctrl-Z ends the input.
 constexpr char carriageReturn = '\r';

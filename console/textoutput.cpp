@@ -35,7 +35,8 @@ void TextOutput::format(const char* format, std::va_list arguments)
         scratch_.clear();  // only an invalid format fails, and the formats are literals
     } else if (static_cast<std::size_t>(length) > scratch_.size()) {
         scratch_.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, again);
+        // The same format and arguments again: the same length.
+        static_cast<void>(std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, again));
     } else {
         scratch_.resize(static_cast<std::size_t>(length));
     }

@@ -46,7 +46,7 @@ public:
     // nothing more is written.
     int error() const { return error_; }
 
-    static constexpr std::size_t blockSize = 64 * 1024;
+    static constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
 private:
     // Flushes the block, then keeps the text or, when it is larger than a
@@ -57,7 +57,7 @@ private:
     void format(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
     Sink sink_;
-    std::array<char, blockSize> block_;
+    std::array<char, blockSize> block_{};
     std::size_t used_ = 0;
     std::string scratch_;
     int error_ = 0;

@@ -35,7 +35,7 @@ int main()
     for (int count = 0; count < throwCount; ++count) {
         const int r1 = nextRandom(randomState) % faces;  // the first die shows r1 + 1
         const int r2 = nextRandom(randomState) % faces;
-        ++tallyArray[static_cast<std::size_t>(r1 + r2)];
+        ++tallyArray[static_cast<std::size_t>(r1) + static_cast<std::size_t>(r2)];
     }
 
     console::print("\n\nTotal number of times that a possible sum appears for:\n\n");

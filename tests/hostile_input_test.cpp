@@ -33,7 +33,8 @@ void PrintTo(const Input& input, std::ostream* os)
 
 std::string randomBytes(std::size_t size)
 {
-    std::mt19937 generator(20261222);
+    // The same bytes on every run, so that a failure can be run again.
+    std::mt19937 generator(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     std::string bytes(size, '\0');
     for (char& byte : bytes) {
         byte = static_cast<char>(generator() & 0xFF);

@@ -13,8 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace harness {
 
 namespace {
@@ -62,6 +60,7 @@ int spawn(const std::string& program, const std::vector<std::string>& environmen
 {
     std::vector<std::string> variables = environmentWith(environment);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (auto& variable : variables) {
         envp.push_back(variable.data());
     }
@@ -132,6 +131,30 @@ bool drain(int fd, std::string& text)
     }
 }
 
+// The file at `path` opened with `flags`, or `fallback` when there is no
+// path.
+int openOr(const std::string& path, int flags, int fallback)
+{
+    if (path.empty()) {
+        return fallback;
+    }
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    check(fd, path.c_str());
+    return fd;
+}
+
+// Writes as much of `input` after its first `written` bytes as the pipe
+// takes now; false when all of it is written, or the program reads no more.
+bool feed(int fd, const std::string& input, std::size_t& written)
+{
+    const ssize_t sent = ::write(fd, input.data() + written, input.size() - written);
+    if (sent > 0) {
+        written += static_cast<std::size_t>(sent);
+    }
+    const bool refused = sent < 0 && errno != EAGAIN && errno != EINTR;
+    return !refused && written < input.size();
+}
+
 }  // namespace
 
 std::string programPath(std::string_view name)
@@ -142,20 +165,13 @@ std::string programPath(std::string_view name)
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment, std::chrono::milliseconds timeout)
 {
-    std::signal(SIGPIPE, SIG_IGN);  // the program may end before it has read everything
+    // The program may end before it has read everything.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     Pipe in;
     Pipe out;
     Pipe err;
-    int inFd = in.read;
-    int outFd = out.write;
-    if (!streams.inputPath.empty()) {
-        inFd = ::open(streams.inputPath.c_str(), O_RDONLY | O_CLOEXEC);
-        check(inFd, "open input");
-    }
-    if (!streams.outputPath.empty()) {
-        outFd = ::open(streams.outputPath.c_str(), O_WRONLY | O_CLOEXEC);
-        check(outFd, "open output");
-    }
+    const int inFd = openOr(streams.inputPath, O_RDONLY, in.read);
+    const int outFd = openOr(streams.outputPath, O_WRONLY, out.write);
     const int pid = spawn(program, environment, inFd, outFd, err.write, -1, streams.memoryLimit);
     ::close(in.read);
     ::close(out.write);
@@ -199,17 +215,9 @@ Outcome run(const std::string& program, const Streams& streams,
         if (fds[1].revents != 0) {
             errOpen = drain(err.read, outcome.err);
         }
-        if (in.write >= 0 && fds[2].revents != 0) {
-            const ssize_t sent =
-                ::write(in.write, streams.input.data() + written, streams.input.size() - written);
-            if (sent > 0) {
-                written += static_cast<std::size_t>(sent);
-            }
-            if ((sent < 0 && errno != EAGAIN && errno != EINTR) ||
-                written == streams.input.size()) {
-                ::close(in.write);
-                in.write = -1;
-            }
+        if (in.write >= 0 && fds[2].revents != 0 && !feed(in.write, streams.input, written)) {
+            ::close(in.write);
+            in.write = -1;
         }
     }
     if (in.write >= 0) {
@@ -227,7 +235,7 @@ Dialogue::Dialogue(const std::string& program, Channel channel,
                    const std::vector<std::string>& environment)
     : channel_(channel)
 {
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     Pipe err;
     Pipe inputPipe;
     Pipe outputPipe;
@@ -353,6 +361,8 @@ bool Dialogue::expect(std::string_view text, std::chrono::milliseconds timeout)
     }
 }
 
+// Not const: the dialogue moves on, if the object does not.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void Dialogue::send(std::string_view text)
 {
     while (!text.empty()) {

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <dlfcn.h>
 #include <sys/time.h>
-#include <time.h>
 
 namespace {
 
@@ -26,8 +26,12 @@ bool secondsOf(const char* text, time_t& seconds)
     long hour = 0;
     long minute = 0;
     long second = 0;
+    // Six fields converted, and the date then checked, are all a test's
+    // own setting needs.
+    constexpr int fields = 6;
+    // NOLINTNEXTLINE(cert-err34-c)
     if (std::sscanf(text, "%d-%u-%u %ld:%ld:%ld", &year, &month, &day, &hour, &minute, &second) !=
-        6) {
+        fields) {
         return false;
     }
     namespace chrono = std::chrono;
@@ -48,8 +52,8 @@ bool stopped(time_t& seconds)
     static time_t moment = 0;
     static const bool valid = text != nullptr && secondsOf(text, moment);
     if (text != nullptr && !valid) {
-        std::fprintf(stderr, "stoppedclock: STOPPED_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS\n",
-                     text);
+        static_cast<void>(std::fprintf(
+            stderr, "stoppedclock: STOPPED_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS\n", text));
         std::abort();
     }
     seconds = moment;
@@ -65,6 +69,9 @@ bool isRealTime(clockid_t clock)
 
 extern "C" {
 
+// The C library's headers give the parameters of these functions names
+// reserved to it, which no definition may use.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 time_t time(time_t* result) noexcept
 {
     time_t seconds = 0;
@@ -79,6 +86,7 @@ time_t time(time_t* result) noexcept
     return seconds;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int gettimeofday(timeval* now, void* /*zone*/) noexcept
 {
     timespec exact{};
@@ -88,6 +96,7 @@ int gettimeofday(timeval* now, void* /*zone*/) noexcept
     return status;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int clock_gettime(clockid_t clock, timespec* now) noexcept
 {
     time_t seconds = 0;
@@ -97,6 +106,8 @@ int clock_gettime(clockid_t clock, timespec* now) noexcept
         return 0;
     }
     using ClockGettime = int (*)(clockid_t, timespec*);
+    // dlsym gives the C library's own function as a void*.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     static const auto real = reinterpret_cast<ClockGettime>(dlsym(RTLD_NEXT, "clock_gettime"));
     return real(clock, now);
 }

@@ -21,8 +21,7 @@ TextInput readerOf(std::string text, std::size_t chunk = 4096)
 {
     return TextInput([text = std::move(text), chunk, at = std::size_t{0}](
                          char* buffer, std::size_t size) mutable {
-        const std::size_t count = std::min({size, chunk, text.size() - at});
-        std::memcpy(buffer, text.data() + at, count);
+        const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
         at += count;
         return count;
     });
