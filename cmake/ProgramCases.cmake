@@ -9,10 +9,11 @@
 # that time. The case passes when standard output equals tests/<case>.out byte for
 # byte, standard error is empty and the exit status is 0.
 #
-# On Windows the expected output has carriage return and line feed for each
-# newline, and the program runs under the cross-compiling emulator. Cases of
-# other locales are not run there: the locale's character set does not reach
-# a Windows program, whose line follows the console's code page.
+# In a cross build the program runs under the cross-compiling emulator:
+# wine for Windows, qemu for the other Linux machines. On Windows the
+# expected output has carriage return and line feed for each newline. Cases
+# of other locales are not run there: the locale's character set does not
+# reach a Windows program, whose line follows the console's code page.
 
 set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
@@ -42,11 +43,12 @@ if(NOT WIN32)
     set(PROGRAM_CLOCK_LIBRARY $<TARGET_FILE:stoppedclock>)
 endif()
 
-# Under a cross-compiling emulator, one session of it serves all the tests
-# that run programs: started before the first, stopped after the last. A
-# test that runs a program names the fixture in PROGRAM_TEST_FIXTURES.
+# Under wine, one session of it serves all the tests that run programs:
+# started before the first, stopped after the last. A test that runs a
+# program names the fixture in PROGRAM_TEST_FIXTURES. (qemu, which runs the
+# programs of the other Linux machines, starts afresh for each program.)
 set(PROGRAM_TEST_FIXTURES "")
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME emulator.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start-session)
     add_test(NAME emulator.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop-session)
     set_tests_properties(emulator.start PROPERTIES FIXTURES_SETUP emulator)
