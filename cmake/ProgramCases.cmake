@@ -9,21 +9,34 @@
 # that time. The case passes when standard output equals tests/<case>.out byte for
 # byte, standard error is empty and the exit status is 0.
 #
-# On Windows the expected output has carriage return and line feed for each
-# newline, and the program runs under the cross-compiling emulator. Cases of
-# other locales are not run there: the locale's character set does not reach
-# a Windows program, whose line follows the console's code page.
+# In a cross build the program runs under the cross-compiling emulator:
+# wine for Windows, qemu for the other Linux machines. On Windows the
+# expected output has carriage return and line feed for each newline. Cases
+# of other locales are not run there: the locale's character set does not
+# reach a Windows program, whose line follows the console's code page.
 
 set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
 # The code page 437 locale is built into the build tree by a fixture, since
-# the system has none.
+# the system has none. The host's localedef writes it in the byte order of
+# the machine the programs are built for: the C library reads no other.
+# The system's own UTF-8 locale is compiled for the host, so a cross build
+# has one built the same way.
 set(PROGRAM_CASE_LOCALES ${PROJECT_BINARY_DIR}/locales)
 if(NOT WIN32)
+    set(localeByteOrder --little-endian)
+    if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
+        set(localeByteOrder --big-endian)
+    endif()
     file(MAKE_DIRECTORY ${PROGRAM_CASE_LOCALES})
     add_test(NAME locale.ibm437
-        COMMAND localedef -f IBM437 -i en_US ${PROGRAM_CASE_LOCALES}/en_US.IBM437)
+        COMMAND localedef ${localeByteOrder} -f IBM437 -i en_US ${PROGRAM_CASE_LOCALES}/en_US.IBM437)
     set_tests_properties(locale.ibm437 PROPERTIES FIXTURES_SETUP locale.ibm437)
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME locale.utf8
+            COMMAND localedef ${localeByteOrder} -f UTF-8 -i C ${PROGRAM_CASE_LOCALES}/C.UTF-8)
+        set_tests_properties(locale.utf8 PROPERTIES FIXTURES_SETUP locale.utf8)
+    endif()
 endif()
 set(PROGRAM_CASE_LINE_END LF)
 if(WIN32)
@@ -42,11 +55,12 @@ if(NOT WIN32)
     set(PROGRAM_CLOCK_LIBRARY $<TARGET_FILE:stoppedclock>)
 endif()
 
-# Under a cross-compiling emulator, one session of it serves all the tests
-# that run programs: started before the first, stopped after the last. A
-# test that runs a program names the fixture in PROGRAM_TEST_FIXTURES.
+# Under wine, one session of it serves all the tests that run programs:
+# started before the first, stopped after the last. A test that runs a
+# program names the fixture in PROGRAM_TEST_FIXTURES. (qemu, which runs the
+# programs of the other Linux machines, starts afresh for each program.)
 set(PROGRAM_TEST_FIXTURES "")
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME emulator.start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start-session)
     add_test(NAME emulator.stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop-session)
     set_tests_properties(emulator.start PROPERTIES FIXTURES_SETUP emulator)
@@ -83,6 +97,8 @@ function(add_program_cases program)
         set(fixtures ${PROGRAM_TEST_FIXTURES})
         if(arg_LOCALE MATCHES "IBM437")
             list(APPEND fixtures locale.ibm437)
+        elseif(arg_LOCALE MATCHES "UTF-8" AND CMAKE_CROSSCOMPILING)
+            list(APPEND fixtures locale.utf8)
         endif()
         set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
             FIXTURES_REQUIRED "${fixtures}")

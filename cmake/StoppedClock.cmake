@@ -7,8 +7,21 @@
 # tests' own stand-in preloaded when the script was given CLOCK_LIBRARY,
 # otherwise faketime (for the Windows programs under wine). Timers and the
 # monotonic clock go on as usual.
+#
+# When the script was also given an EMULATOR, the program is one of another
+# Linux machine under qemu, and so is the stand-in: it must be preloaded
+# into the emulated program alone. In qemu's own environment it would reach
+# the host's loader first, which cannot load a library of another machine
+# and says so on standard error. qemu sets the variables of QEMU_SET_ENV,
+# separated by commas, in the environment of the program it runs.
 function(stopped_clock_command variable time)
-    if(CLOCK_LIBRARY)
+    if(CLOCK_LIBRARY AND EMULATOR)
+        if(CLOCK_LIBRARY MATCHES "," OR time MATCHES ",")
+            message(FATAL_ERROR "QEMU_SET_ENV cannot hold a comma: ${CLOCK_LIBRARY} ${time}")
+        endif()
+        set(${variable} ${CMAKE_COMMAND} -E env
+            "QEMU_SET_ENV=LD_PRELOAD=${CLOCK_LIBRARY},STOPPED_CLOCK=${time}" PARENT_SCOPE)
+    elseif(CLOCK_LIBRARY)
         set(${variable} ${CMAKE_COMMAND} -E env LD_PRELOAD=${CLOCK_LIBRARY}
             "STOPPED_CLOCK=${time}" PARENT_SCOPE)
     else()

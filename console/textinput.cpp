@@ -1,9 +1,11 @@
 #include "console/textinput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace console {
@@ -21,9 +23,39 @@ bool isSign(int c)
     return c == '+' || c == '-';
 }
 
+// What operator new does when it finds no memory: calls the new handler,
+// which in the programs reports it and ends them, or else throws.
+[[noreturn]] void exhaustMemory()
+{
+    if (const std::new_handler handler = std::get_new_handler()) {
+        handler();
+    }
+    throw std::bad_alloc();
+}
+
 }  // namespace
 
-TextInput::TextInput(Source source) : source_(std::move(source)) {}
+TextInput::TextInput(Source source, std::size_t bufferLimit)
+    : source_(std::move(source)), bufferLimit_(bufferLimit)
+{
+}
+
+// Its first block, then twice its size, up to its limit. A buffer full at
+// its limit leaves memory exhausted. The limit is never above the vector's
+// max_size(), past which it would throw std::length_error, which the new
+// handler never sees.
+std::size_t TextInput::grownSize() const
+{
+    const std::size_t limit = std::min(bufferLimit_, buffer_.max_size());
+    const std::size_t size = buffer_.size();
+    if (size >= limit) {
+        exhaustMemory();
+    }
+    if (size == 0) {
+        return std::min(blockSize, limit);
+    }
+    return size < limit / 2 ? 2 * size : limit;
+}
 
 bool TextInput::fill(std::size_t count)
 {
@@ -38,7 +70,7 @@ bool TextInput::fill(std::size_t count)
         // The buffer grows only when a word longer than it fills it, so that
         // memory stays the same however long the input is.
         if (end_ == buffer_.size()) {
-            buffer_.resize(end_ == 0 ? blockSize : 2 * end_);
+            buffer_.resize(grownSize());
         }
 
         char* const block = buffer_.data() + end_;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,12 @@ public:
     // 0 means the end of the input.
     using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
 
-    explicit TextInput(Source source);
+    // The buffer holds at most `bufferLimit` bytes, and never more than a
+    // vector can (half the address space on a 32-bit machine). A number that
+    // does not fit in it, with the byte after it, exhausts memory as operator
+    // new does: the new handler is called, or else std::bad_alloc thrown.
+    explicit TextInput(Source source,
+                       std::size_t bufferLimit = std::numeric_limits<std::size_t>::max());
 
     // Reads one line without its newline. A last line without a newline
     // still counts; returns false, leaving `line` empty, when the input
@@ -135,8 +141,11 @@ private:
     // Reads more from the source until `count` unread bytes are buffered;
     // false when the input ends first.
     bool fill(std::size_t count);
+    // The buffer's next size, when it is full.
+    std::size_t grownSize() const;
 
     Source source_;
+    std::size_t bufferLimit_;  // the most bytes that buffer_ may hold
     std::vector<char> buffer_;
     std::size_t start_ = 0;  // first unread byte in buffer_
     std::size_t end_ = 0;    // one past the last buffered byte

@@ -5,20 +5,27 @@
 // other clocks (monotonic, process and thread time), and every clock when
 // STOPPED_CLOCK is not set, are the C library's.
 //
+// A moment that time_t cannot hold (one after 2038-01-19 03:14:07 where it
+// has 32 bits) fails as the C library fails it: -1 and errno EOVERFLOW.
+//
 // It is built only with the tests; no program links it.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include <dlfcn.h>
 #include <sys/time.h>
 
 namespace {
 
+using Seconds = std::chrono::sys_seconds::rep;
+
 // Seconds since 1970-01-01 00:00:00 UTC of a moment written as
 // "YYYY-MM-DD HH:MM:SS"; false when the text is not such a moment.
-bool secondsOf(const char* text, time_t& seconds)
+bool secondsOf(const char* text, Seconds& seconds)
 {
     int year = 0;
     unsigned month = 0;
@@ -39,17 +46,17 @@ bool secondsOf(const char* text, time_t& seconds)
     if (!date.ok()) {
         return false;
     }
-    const auto moment = chrono::sys_days{date} + chrono::hours{hour} + chrono::minutes{minute} +
-                        chrono::seconds{second};
+    const chrono::sys_seconds moment = chrono::sys_days{date} + chrono::hours{hour} +
+                                       chrono::minutes{minute} + chrono::seconds{second};
     seconds = moment.time_since_epoch().count();
     return true;
 }
 
 // The moment the clock stands at; false when it runs as usual.
-bool stopped(time_t& seconds)
+bool stopped(Seconds& seconds)
 {
     static const char* const text = std::getenv("STOPPED_CLOCK");
-    static time_t moment = 0;
+    static Seconds moment = 0;
     static const bool valid = text != nullptr && secondsOf(text, moment);
     if (text != nullptr && !valid) {
         static_cast<void>(std::fprintf(
@@ -65,6 +72,14 @@ bool isRealTime(clockid_t clock)
     return clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE;
 }
 
+// The C library's clock_gettime, by the name that the program calls: on a
+// 32-bit machine whose time_t has 64 bits, the header renames it.
+#ifdef __USE_TIME_BITS64
+constexpr const char* realClockGettime = "__clock_gettime64";
+#else
+constexpr const char* realClockGettime = "clock_gettime";
+#endif
+
 }  // namespace
 
 extern "C" {
@@ -74,12 +89,8 @@ extern "C" {
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 time_t time(time_t* result) noexcept
 {
-    time_t seconds = 0;
-    if (!stopped(seconds)) {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        seconds = now.tv_sec;
-    }
+    timespec now{};
+    const time_t seconds = clock_gettime(CLOCK_REALTIME, &now) == 0 ? now.tv_sec : -1;
     if (result != nullptr) {
         *result = seconds;
     }
@@ -91,24 +102,30 @@ int gettimeofday(timeval* now, void* /*zone*/) noexcept
 {
     timespec exact{};
     const int status = clock_gettime(CLOCK_REALTIME, &exact);
-    now->tv_sec = exact.tv_sec;
-    now->tv_usec = exact.tv_nsec / 1000;
+    if (status == 0) {
+        now->tv_sec = exact.tv_sec;
+        now->tv_usec = exact.tv_nsec / 1000;
+    }
     return status;
 }
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 int clock_gettime(clockid_t clock, timespec* now) noexcept
 {
-    time_t seconds = 0;
+    Seconds seconds = 0;
     if (isRealTime(clock) && stopped(seconds)) {
-        now->tv_sec = seconds;
+        if (!std::in_range<time_t>(seconds)) {
+            errno = EOVERFLOW;
+            return -1;
+        }
+        now->tv_sec = static_cast<time_t>(seconds);
         now->tv_nsec = 0;
         return 0;
     }
     using ClockGettime = int (*)(clockid_t, timespec*);
     // dlsym gives the C library's own function as a void*.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
-    static const auto real = reinterpret_cast<ClockGettime>(dlsym(RTLD_NEXT, "clock_gettime"));
+    static const auto real = reinterpret_cast<ClockGettime>(dlsym(RTLD_NEXT, realClockGettime));
     return real(clock, now);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -17,14 +18,17 @@ using console::TextInput;
 
 // A reader over `text` whose source gives at most `chunk` bytes a call, so
 // that lines and numbers also cross the ends of the blocks read.
-TextInput readerOf(std::string text, std::size_t chunk = 4096)
+TextInput readerOf(std::string text, std::size_t chunk = 4096,
+                   std::size_t bufferLimit = std::numeric_limits<std::size_t>::max())
 {
-    return TextInput([text = std::move(text), chunk, at = std::size_t{0}](
-                         char* buffer, std::size_t size) mutable {
-        const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
-        at += count;
-        return count;
-    });
+    return TextInput(
+        [text = std::move(text), chunk, at = std::size_t{0}](char* buffer,
+                                                             std::size_t size) mutable {
+            const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
+            at += count;
+            return count;
+        },
+        bufferLimit);
 }
 
 // Every line the reader gives, until the end of input.
@@ -250,6 +254,24 @@ TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
     EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::outOfRange);
     EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
     EXPECT_EQ(value, 8);
+}
+
+// A number is held whole in the buffer, which grows up to its limit: a
+// vector's max_size() unless the reader is given less, and on a 32-bit
+// machine that is only 2 GiB. A longer number exhausts memory, as operator
+// new does when it finds none (no test sets a new handler).
+TEST(IntegerReads, NumberBeyondTheBufferLimitExhaustsMemory)
+{
+    constexpr std::size_t limit = 100000;  // between one block and two
+    long long value = 0;
+    // With the blank after it, the number fills the buffer to its limit.
+    TextInput fits = readerOf(std::string(limit - 1, '9') + " 8", 4096, limit);
+    EXPECT_EQ(fits.readInteger(lowest, highest, value), ReadResult::outOfRange);
+    EXPECT_EQ(fits.readInteger(lowest, highest, value), ReadResult::value);
+    EXPECT_EQ(value, 8);
+
+    TextInput tooLong = readerOf(std::string(limit, '9') + " 8", 4096, limit);
+    EXPECT_THROW(tooLong.readInteger(lowest, highest, value), std::bad_alloc);
 }
 
 struct FloatCase {

@@ -1,7 +1,8 @@
 # Runs dicetally at several fixed seconds and checks its counts: eleven of
 # them, adding up to 36000, spread as the sums of two dice are (a chi-square
 # test with a bound far above any fair run), and equal for two runs in the
-# same second and for runs 65536 seconds apart, but not for the next second.
+# same second and for runs 65536 seconds apart, but not for the next second;
+# also past 2038-01-19 03:14:07, where a 32-bit time_t ends.
 #
 #   cmake -DPROGRAM=<dicetally> [-DEMULATOR=<runner>] [-DCLOCK_LIBRARY=<stand-in>]
 #         -DACTUAL=<file prefix> -P tally-properties.cmake
@@ -74,6 +75,19 @@ if(NOT wrapped STREQUAL first)
 endif()
 if(next STREQUAL first)
     string(APPEND failures "the next second gives the same counts: ${first}\n")
+endif()
+
+# 2^31 seconds after 1970, the first second that a 32-bit time_t cannot
+# hold, and the seconds around it.
+counts_at("2038-01-18 09:01:52" before2038)  # 65536 seconds earlier
+counts_at("2038-01-19 03:14:08" past2038)
+counts_at("2038-01-19 03:14:09" past2038Next)
+if(NOT past2038 STREQUAL before2038)
+    string(APPEND failures
+        "runs 65536 seconds apart across 2038-01-19 03:14:07 differ: ${before2038} and ${past2038}\n")
+endif()
+if(past2038Next STREQUAL past2038)
+    string(APPEND failures "two seconds past 2038-01-19 03:14:07 give the same counts: ${past2038}\n")
 endif()
 
 if(failures)
