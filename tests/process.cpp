@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -268,10 +269,11 @@ Dialogue::Dialogue(const std::string& program, Channel channel,
         output_fd_ = terminal_;
         break;
     case Channel::terminalToFile: {
-        char path[] = "/tmp/dialogue-output-XXXXXX";
-        out = ::mkostemp(path, O_CLOEXEC);
+        // A file of its own in the temporary folder, gone as soon as opened.
+        std::string path = std::filesystem::temp_directory_path() / "dialogue-output-XXXXXX";
+        out = ::mkostemp(path.data(), O_CLOEXEC);
         check(out, "mkostemp");
-        ::unlink(path);
+        ::unlink(path.c_str());
         in = screen;
         input_ = terminal_;
         output_fd_ = out;
