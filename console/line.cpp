@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
+
+#include "console/memory.h"
 
 namespace console {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::size_t firstCapacity = 128;
 
 // realloc, which on failure calls the new handler until it succeeds, as
-// operator new does; without a handler it throws std::bad_alloc. The block
+// operator new does. The block
 // is the line's own, given back by its destructor: realloc, which no
 // container uses, is what lets it grow without a copy.
 char* reallocated(char* bytes, std::size_t capacity)
@@ -21,11 +22,7 @@ char* reallocated(char* bytes, std::size_t capacity)
         if (void* grown = std::realloc(bytes, capacity)) {
             return static_cast<char*>(grown);
         }
-        const std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr) {
-            throw std::bad_alloc();
-        }
-        handler();
+        memoryRanOut();
     }
 }
 

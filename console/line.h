@@ -24,7 +24,6 @@ public:
     const char* c_str() const { return bytes_; }
     char* data() { return bytes_; }
     std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
 
     char* begin() { return bytes_; }
     char* end() { return bytes_ + size_; }

@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "console/memory.h"
+
 namespace console {
 
 namespace {
@@ -23,13 +25,11 @@ bool isSign(int c)
     return c == '+' || c == '-';
 }
 
-// What operator new does when it finds no memory: calls the new handler,
-// which in the programs reports it and ends them, or else throws.
+// A buffer that may grow no more leaves memory exhausted, however much the
+// new handler frees.
 [[noreturn]] void exhaustMemory()
 {
-    if (const std::new_handler handler = std::get_new_handler()) {
-        handler();
-    }
+    memoryRanOut();
     throw std::bad_alloc();
 }
 
