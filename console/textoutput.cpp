@@ -13,6 +13,10 @@ constexpr char codePage437Line = '\xB3';
 
 }  // namespace
 
+// The block is left as it is: every byte of it is written before it is
+// read, and filling it here would cost every program 64 KiB of memory
+// touched at start-up.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 TextOutput::TextOutput(Sink sink) : sink_(std::move(sink)) {}
 
 void TextOutput::writePastBlock(std::string_view text)

@@ -57,7 +57,7 @@ private:
     void format(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
     Sink sink_;
-    std::array<char, blockSize> block_{};
+    std::array<char, blockSize> block_;  // only the first used_ bytes are ever read
     std::size_t used_ = 0;
     std::string scratch_;
     int error_ = 0;
