@@ -52,6 +52,11 @@ if(NOT WIN32)
     # It goes into programs built with or without the sanitizers alike.
     target_compile_options(stoppedclock PRIVATE -fno-sanitize=all)
     target_link_options(stoppedclock PRIVATE -fno-sanitize=all)
+    # Users' folders hold blanks, quotes, dollar signs and letters beyond
+    # ASCII; the stand-in's folder holds them all, so that every test that
+    # stops the clock shows that they do no harm.
+    set_target_properties(stoppedclock PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/stopped clock's $folder é")
     set(PROGRAM_CLOCK_LIBRARY $<TARGET_FILE:stoppedclock>)
 endif()
 

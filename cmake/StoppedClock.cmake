@@ -8,6 +8,11 @@
 # otherwise faketime (for the Windows programs under wine). Timers and the
 # monotonic clock go on as usual.
 #
+# The dynamic loader splits LD_PRELOAD at every blank and colon, and knows
+# no escape: a stand-in in "~/My Projects" would be two names, neither of
+# them a library. So the program runs in the stand-in's own folder and
+# preloads it as "./<name>", which holds none of the folder's characters.
+#
 # When the script was also given an EMULATOR, the program is one of another
 # Linux machine under qemu, and so is the stand-in: it must be preloaded
 # into the emulated program alone. In qemu's own environment it would reach
@@ -15,17 +20,22 @@
 # and says so on standard error. qemu sets the variables of QEMU_SET_ENV,
 # separated by commas, in the environment of the program it runs.
 function(stopped_clock_command variable time)
-    if(CLOCK_LIBRARY AND EMULATOR)
-        if(CLOCK_LIBRARY MATCHES "," OR time MATCHES ",")
-            message(FATAL_ERROR "QEMU_SET_ENV cannot hold a comma: ${CLOCK_LIBRARY} ${time}")
-        endif()
-        set(${variable} ${CMAKE_COMMAND} -E env
-            "QEMU_SET_ENV=LD_PRELOAD=${CLOCK_LIBRARY},STOPPED_CLOCK=${time}" PARENT_SCOPE)
-    elseif(CLOCK_LIBRARY)
-        set(${variable} ${CMAKE_COMMAND} -E env LD_PRELOAD=${CLOCK_LIBRARY}
-            "STOPPED_CLOCK=${time}" PARENT_SCOPE)
-    else()
+    if(NOT CLOCK_LIBRARY)
         set(${variable} ${CMAKE_COMMAND} -E env FAKETIME_DONT_FAKE_MONOTONIC=1
             faketime -f ${time} PARENT_SCOPE)
+        return()
+    endif()
+    get_filename_component(folder "${CLOCK_LIBRARY}" DIRECTORY)
+    get_filename_component(name "${CLOCK_LIBRARY}" NAME)
+    set(preload "LD_PRELOAD=./${name}")
+    if(EMULATOR)
+        if(name MATCHES "," OR time MATCHES ",")
+            message(FATAL_ERROR "QEMU_SET_ENV cannot hold a comma: ${name} ${time}")
+        endif()
+        set(${variable} ${CMAKE_COMMAND} -E chdir ${folder} ${CMAKE_COMMAND} -E env
+            "QEMU_SET_ENV=${preload},STOPPED_CLOCK=${time}" PARENT_SCOPE)
+    else()
+        set(${variable} ${CMAKE_COMMAND} -E chdir ${folder} ${CMAKE_COMMAND} -E env ${preload}
+            "STOPPED_CLOCK=${time}" PARENT_SCOPE)
     endif()
 endfunction()
