@@ -10,7 +10,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/GzipFile.cmake)
 function(add_console_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE console warnings)
-    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    if(NOT WASI)  # where every program is linked so, and clang takes no such option
+        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_gzip_file(${name}-page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1
         ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)

@@ -10,10 +10,12 @@
 # byte, standard error is empty and the exit status is 0.
 #
 # In a cross build the program runs under the cross-compiling emulator:
-# wine for Windows, qemu for the other Linux machines. On Windows the
-# expected output has carriage return and line feed for each newline. Cases
-# of other locales are not run there: the locale's character set does not
-# reach a Windows program, whose line follows the console's code page.
+# wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
+# On Windows the expected output has carriage return and line feed for each
+# newline. Cases of other locales are not run there: the locale's character
+# set does not reach a Windows program, whose line follows the console's
+# code page. Nor are the cases of code page 437 run on WebAssembly: its C
+# library knows no character set but ASCII, for C, and UTF-8.
 
 set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 
@@ -23,7 +25,7 @@ set(PROGRAM_CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/RunCase.cmake)
 # The system's own UTF-8 locale is compiled for the host, so a cross build
 # has one built the same way.
 set(PROGRAM_CASE_LOCALES ${PROJECT_BINARY_DIR}/locales)
-if(NOT WIN32)
+if(NOT WIN32 AND NOT WASI)
     set(localeByteOrder --little-endian)
     if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
         set(localeByteOrder --big-endian)
@@ -44,9 +46,10 @@ if(WIN32)
 endif()
 
 # The stand-in that stops a program's calendar clock (see StoppedClock.cmake).
-# A Windows program under wine cannot load it, and is given faketime instead.
+# A Windows program under wine cannot load it, and is given faketime instead;
+# a WebAssembly program's clock is its runner's, which stops it itself.
 set(PROGRAM_CLOCK_LIBRARY "")
-if(NOT WIN32)
+if(NOT WIN32 AND NOT WASI)
     add_library(stoppedclock MODULE ${PROJECT_SOURCE_DIR}/tests/stoppedclock.cpp)
     target_link_libraries(stoppedclock PRIVATE warnings ${CMAKE_DL_LIBS})
     # It goes into programs built with or without the sanitizers alike.
@@ -79,6 +82,9 @@ function(add_program_cases program)
         set(arg_LOCALE C)
     endif()
     if(WIN32 AND NOT arg_LOCALE STREQUAL "C")
+        return()
+    endif()
+    if(WASI AND arg_LOCALE MATCHES "IBM437")
         return()
     endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})

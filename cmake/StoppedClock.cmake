@@ -20,6 +20,12 @@
 # and says so on standard error. qemu sets the variables of QEMU_SET_ENV,
 # separated by commas, in the environment of the program it runs.
 function(stopped_clock_command variable time)
+    # A WebAssembly program under Node gets its clock from the runner, which
+    # stops it at the moment that STOPPED_CLOCK names.
+    if(EMULATOR MATCHES "run-under-node\\.mjs$")
+        set(${variable} ${CMAKE_COMMAND} -E env "STOPPED_CLOCK=${time}" PARENT_SCOPE)
+        return()
+    endif()
     if(NOT CLOCK_LIBRARY)
         set(${variable} ${CMAKE_COMMAND} -E env FAKETIME_DONT_FAKE_MONOTONIC=1
             faketime -f ${time} PARENT_SCOPE)

@@ -30,7 +30,7 @@ bool isSign(int c)
 [[noreturn]] void exhaustMemory()
 {
     memoryRanOut();
-    throw std::bad_alloc();
+    throwBadAlloc();
 }
 
 }  // namespace

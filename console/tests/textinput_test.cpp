@@ -270,8 +270,12 @@ TEST(IntegerReads, NumberBeyondTheBufferLimitExhaustsMemory)
     EXPECT_EQ(fits.readInteger(lowest, highest, value), ReadResult::value);
     EXPECT_EQ(value, 8);
 
+#ifdef __cpp_exceptions
     TextInput tooLong = readerOf(std::string(limit, '9') + " 8", 4096, limit);
     EXPECT_THROW(tooLong.readInteger(lowest, highest, value), std::bad_alloc);
+#else
+    GTEST_SKIP() << "without exceptions the reader aborts, which no test here can watch";
+#endif
 }
 
 struct FloatCase {

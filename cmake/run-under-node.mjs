@@ -1,0 +1,118 @@
+// Runs a program of the WebAssembly build under Node's WASI: CMake's
+// cross-compiling emulator for the tests.
+//
+//   node --disable-warning=ExperimentalWarning run-under-node.mjs PROGRAM.wasm [ARGUMENT...]
+//
+// The program gets the runner's arguments, environment and standard
+// streams, and no folder of the file system; the runner exits with the
+// program's exit status. When STOPPED_CLOCK is set ("2026-01-01 00:00:00",
+// in UTC), the program's calendar clock stands still at that moment, as the
+// tests' stand-in stops a native program's; its other clocks go on.
+//
+// The runner itself never writes to the standard streams through Node's
+// own objects for them: Node would make a pipe non-blocking for its event
+// loop, and the program would find a read or a write that cannot wait.
+import { closeSync, constants, fstatSync, openSync, readFileSync, writeSync } from 'node:fs';
+import { basename } from 'node:path';
+import { WASI } from 'node:wasi';
+
+const runnerName = basename(process.argv[1]);
+
+function fail(message, status) {
+    writeSync(2, `${runnerName}: ${message}\n`);
+    process.exit(status);
+}
+
+// A stream that some other process left non-blocking is opened again
+// through /proc: a pipe or a terminal opened so is a new, blocking
+// description of it. A regular file never waits and stays as it is, and so
+// does a socket, which /proc cannot open; the program waits for those with
+// poll().
+function blockingStream(fd, accessMode) {
+    if (fstatSync(fd).isFile()) {
+        return fd;
+    }
+    const fdInfo = readFileSync(`/proc/self/fdinfo/${fd}`, 'utf8');
+    const flags = Number.parseInt(/^flags:\s*([0-7]+)$/m.exec(fdInfo)[1], 8);
+    if ((flags & constants.O_NONBLOCK) === 0) {
+        return fd;
+    }
+    try {
+        return openSync(`/proc/self/fd/${fd}`, accessMode);
+    } catch {
+        return fd;
+    }
+}
+
+// Nanoseconds since 1970-01-01 00:00:00 UTC of "YYYY-MM-DD HH:MM:SS".
+function nanosecondsOf(moment) {
+    const fields = /^(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$/.exec(moment);
+    if (fields === null) {
+        fail(`STOPPED_CLOCK="${moment}" is not YYYY-MM-DD HH:MM:SS`, 2);
+    }
+    const [year, month, day, hour, minute, second] = fields.slice(1).map(Number);
+    const milliseconds = Date.UTC(year, month - 1, day, hour, minute, second);
+    return BigInt(milliseconds) * 1_000_000n;
+}
+
+const [program, ...programArguments] = process.argv.slice(2);
+if (program === undefined) {
+    fail('usage: run-under-node.mjs PROGRAM.wasm [ARGUMENT...]', 2);
+}
+
+let module;
+try {
+    module = new WebAssembly.Module(readFileSync(program));
+} catch (error) {
+    fail(`${program}: ${error.message}`, 126);
+}
+
+const streams = [
+    blockingStream(0, constants.O_RDONLY),
+    blockingStream(1, constants.O_WRONLY),
+    blockingStream(2, constants.O_WRONLY),
+];
+const wasi = new WASI({
+    version: 'preview1',
+    args: [program, ...programArguments],
+    env: process.env,
+    stdin: streams[0],
+    stdout: streams[1],
+    stderr: streams[2],
+    returnOnExit: true,
+});
+
+const imports = wasi.getImportObject();
+let instance;
+if (process.env.STOPPED_CLOCK !== undefined) {
+    // WASI's real-time clock is clock 0; the result is a 64-bit count of
+    // nanoseconds at the address given.
+    const realTime = 0;
+    const stoppedAt = nanosecondsOf(process.env.STOPPED_CLOCK);
+    const preview1 = imports.wasi_snapshot_preview1;
+    const clockTimeGet = preview1.clock_time_get;
+    imports.wasi_snapshot_preview1 = {
+        ...preview1,
+        clock_time_get(clock, precision, resultAddress) {
+            if (clock !== realTime) {
+                return clockTimeGet(clock, precision, resultAddress);
+            }
+            new DataView(instance.exports.memory.buffer).setBigUint64(resultAddress, stoppedAt, true);
+            return 0;
+        },
+    };
+}
+instance = new WebAssembly.Instance(module, imports);
+
+let status;
+try {
+    status = wasi.start(instance);
+} catch (error) {
+    // A trap: abort(), or a fault of the program. A native program that
+    // aborts dies of SIGABRT, which a shell shows as 134.
+    fail(`${program}: ${error.message}`, 134);
+}
+for (const fd of streams.filter((stream, index) => stream !== index)) {
+    closeSync(fd);
+}
+process.exitCode = status;

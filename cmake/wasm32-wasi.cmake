@@ -1,0 +1,33 @@
+# Cross build for WebAssembly (wasm32-wasi) with Debian's clang 14 and lld
+# 14, its wasi-libc and the wasm32 builds of libc++, libc++abi and the
+# compiler's builtins. The tests run the programs under Node's WASI
+# (run-under-node.mjs beside this file).
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+# CMake knows no WASI of its own: wasi/Platform/WASI.cmake says what it is.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasi)
+
+set(CMAKE_C_COMPILER clang-14)
+set(CMAKE_CXX_COMPILER clang++-14)
+set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# clang 14 has no C++ exceptions for WASI: a throw would find no runtime to
+# link. Without them, code can tell (__cpp_exceptions is not defined).
+set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# The linker needs an index of an archive's WebAssembly symbols, which only
+# LLVM's archiver writes.
+set(CMAKE_AR llvm-ar-14)
+set(CMAKE_RANLIB llvm-ranlib-14)
+
+# Debian keeps the target's headers in /usr/include/wasm32-wasi and its
+# libraries in /usr/lib/wasm32-wasi, where clang looks for them itself.
+set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr/include/wasm32-wasi)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The Experimental warning that Node prints when a script loads its WASI
+# would stand on the standard error of every test.
+set(CMAKE_CROSSCOMPILING_EMULATOR node --disable-warning=ExperimentalWarning
+    ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
