@@ -1,0 +1,92 @@
+// The page: a list of the programs, a terminal that runs the one chosen,
+// and its source and manual page beside it.
+import { Terminal } from './xterm/xterm.mjs';
+import { LineInput } from './lineinput.js';
+import { Wasi } from './wasi.js';
+
+// The programs' environment: a terminal that can clear its screen, and
+// UTF-8, so that salestable's line is drawn as the box-drawing character.
+const environment = { TERM: 'xterm-256color', LANG: 'C.UTF-8' };
+
+const terminal = new Terminal({ cols: 80, rows: 25, convertEol: true, cursorBlink: true });
+terminal.open(document.getElementById('terminal'));
+
+const status = document.getElementById('status');
+const again = document.getElementById('again');
+const buttons = document.querySelectorAll('#programs button');
+const modules = new Map();  // each program's compiled module, once fetched
+
+// The input of the program that runs now; each run has its own.
+let input = null;
+terminal.onData((data) => input?.receive(data));
+
+function showStatus(state, text) {
+    status.dataset.state = state;
+    status.textContent = text;
+}
+
+async function fetched(path, as) {
+    const response = await fetch(path);
+    if (!response.ok) {
+        throw new Error(`${path}: ${response.status} ${response.statusText}`);
+    }
+    return response[as]();
+}
+
+function programModule(name) {
+    if (!modules.has(name)) {
+        modules.set(name, WebAssembly.compileStreaming(fetch(`programs/${name}.wasm`)));
+    }
+    return modules.get(name);
+}
+
+async function showReader(name) {
+    document.getElementById('source-name').textContent = `${name}.cpp`;
+    document.getElementById('source').textContent = await fetched(`programs/${name}.cpp`, 'text');
+    document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
+}
+
+async function run(name) {
+    for (const button of buttons) {
+        button.setAttribute('aria-pressed', String(button.dataset.program === name));
+    }
+    again.hidden = true;
+    again.dataset.program = name;
+    terminal.reset();
+    terminal.focus();
+    showStatus('running', `${name} is running`);
+
+    // A program still waiting for its input is left to wait for ever:
+    // nothing reaches it again.
+    const thisInput = new LineInput({
+        echo: (text) => terminal.write(text),
+        waiting: (isWaiting) => {
+            if (input === thisInput) {
+                showStatus(isWaiting ? 'reading' : 'running',
+                    isWaiting ? `${name} waits for input` : `${name} is running`);
+            }
+        },
+    });
+    input = thisInput;
+    const output = { write: (bytes) => input === thisInput && terminal.write(bytes) };
+    const wasi = new Wasi({ args: [name], env: environment, stdin: thisInput, stdout: output, stderr: output });
+
+    try {
+        const [module] = await Promise.all([programModule(name), showReader(name)]);
+        const exitStatus = await wasi.run(module);
+        if (input === thisInput) {
+            showStatus('ended', `${name} ended with exit status ${exitStatus}`);
+            again.hidden = false;
+        }
+    } catch (error) {
+        if (input === thisInput) {
+            showStatus('ended', `${name} failed: ${error.message}`);
+            again.hidden = false;
+        }
+    }
+}
+
+for (const button of buttons) {
+    button.addEventListener('click', () => run(button.dataset.program));
+}
+again.addEventListener('click', () => run(again.dataset.program));

@@ -1,0 +1,47 @@
+// Runs a program of the site under Node through the page's WASI layer, as
+// a dialogue: at each wait for input the next step gives what the user
+// sends (a string, or null for the end of input).
+import { readFileSync } from 'node:fs';
+import { Wasi } from '../wasi.js';
+
+const decoder = new TextDecoder();
+
+// Gives the program's exit status, its standard output and standard error
+// as text, and `waits`: how much of the output it had written when it
+// waited for each step.
+export async function runDialogue(wasmFile, { steps = [], env = {}, realTime, terminal = false }) {
+    let output = '';
+    let errors = '';
+    const waits = [];
+    const pending = steps.map((step) => (step === null ? new Uint8Array(0) : new TextEncoder().encode(step)));
+    let unread = new Uint8Array(0);
+    const stdin = {
+        // Each read waits, as at a terminal, once what was sent is read.
+        read(size) {
+            if (unread.length === 0) {
+                if (pending.length === 0) {
+                    return new Uint8Array(0);
+                }
+                waits.push(output.length);
+                unread = pending.shift();
+                if (unread.length === 0) {
+                    return Promise.resolve(unread);
+                }
+            }
+            const bytes = unread.subarray(0, size);
+            unread = unread.subarray(bytes.length);
+            return Promise.resolve(bytes);
+        },
+    };
+    const wasi = new Wasi({
+        args: [wasmFile],
+        env,
+        stdin,
+        stdout: { write: (bytes) => { output += decoder.decode(bytes, { stream: true }); } },
+        stderr: { write: (bytes) => { errors += decoder.decode(bytes); } },
+        terminal,
+        ...(realTime === undefined ? {} : { realTime }),
+    });
+    const status = await wasi.run(new WebAssembly.Module(readFileSync(wasmFile)));
+    return { status, output, errors, waits };
+}

@@ -1,0 +1,44 @@
+// The runner of the WebAssembly programs under Node (cmake/run-under-node.mjs):
+// the program's streams, exit status and clock.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import test from 'node:test';
+
+const runner = ['--disable-warning=ExperimentalWarning', process.env.RUNNER];
+const program = (name) => join(process.env.PROGRAM_DIR, `${name}.wasm`);
+const golden = (name) => join(process.env.SOURCE, name);
+
+function run(name, options = {}) {
+    return spawnSync(process.execPath, [...runner, program(name)], { encoding: 'utf8', ...options });
+}
+
+test('input on a pipe that another process left non-blocking is waited for', () => {
+    // Python, unlike Node, leaves a child's standard input as it is: it
+    // makes the pipe non-blocking before the line has come.
+    const parent = `import fcntl, os, subprocess, sys
+flags = fcntl.fcntl(0, fcntl.F_GETFL)
+fcntl.fcntl(0, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+sys.exit(subprocess.call(sys.argv[1:]))`;
+    const result = spawnSync('sh', ['-c', '(sleep 0.5; cat "$0") | python3 -c "$@"',
+        golden('caseconv/tests/mixed-text.in'), parent, process.execPath, ...runner, program('caseconv')],
+    { encoding: 'utf8' });
+    assert.equal(result.stderr, '');
+    assert.equal(result.stdout, readFileSync(golden('caseconv/tests/mixed-text.out'), 'utf8'));
+    assert.equal(result.status, 0);
+});
+
+test('a failed write gives the program\'s diagnostic and exit status', () => {
+    const full = spawnSync('sh', ['-c', '"$@" >/dev/full', 'sh', process.execPath, ...runner, program('caseconv')],
+        { input: 'abc\n', encoding: 'utf8' });
+    assert.equal(full.stderr, 'caseconv: write error: No space left on device\n');
+    assert.equal(full.status, 1);
+});
+
+test('a stopped clock that is not a moment is refused', () => {
+    const result = run('dicetally', { env: { ...process.env, STOPPED_CLOCK: '2026-01-01' } });
+    assert.equal(result.stdout, '');
+    assert.match(result.stderr, /STOPPED_CLOCK="2026-01-01" is not YYYY-MM-DD HH:MM:SS/);
+    assert.equal(result.status, 2);
+});
