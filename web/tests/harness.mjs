@@ -1,19 +1,26 @@
 // Runs a program of the site under Node through the page's WASI layer, as
 // a dialogue: at each wait for input the next step gives what the user
-// sends (a string, or null for the end of input).
+// sends: a string, its bytes, or null for the end of input.
 import { readFileSync } from 'node:fs';
 import { Wasi } from '../wasi.js';
 
 const decoder = new TextDecoder();
 
-// Gives the program's exit status, its standard output and standard error
+// The program runs with `args`, `env`, the calendar clock `realTime`
+// (Date.now unless given) and streams that are a terminal or not. Gives
+// the program's exit status, its standard output and standard error
 // as text, and `waits`: how much of the output it had written when it
 // waited for each step.
-export async function runDialogue(wasmFile, { steps = [], env = {}, realTime, terminal = false }) {
+export async function runDialogue(wasmFile, { args = [wasmFile], steps = [], env = {}, realTime, terminal = false }) {
     let output = '';
     let errors = '';
     const waits = [];
-    const pending = steps.map((step) => (step === null ? new Uint8Array(0) : new TextEncoder().encode(step)));
+    const pending = steps.map((step) => {
+        if (step === null) {
+            return new Uint8Array(0);
+        }
+        return typeof step === 'string' ? new TextEncoder().encode(step) : step;
+    });
     let unread = new Uint8Array(0);
     const stdin = {
         // Each read waits, as at a terminal, once what was sent is read.
@@ -34,7 +41,7 @@ export async function runDialogue(wasmFile, { steps = [], env = {}, realTime, te
         },
     };
     const wasi = new Wasi({
-        args: [wasmFile],
+        args,
         env,
         stdin,
         stdout: { write: (bytes) => { output += decoder.decode(bytes, { stream: true }); } },
