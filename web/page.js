@@ -20,9 +20,13 @@ const modules = new Map();  // each program's compiled module, once fetched
 let input = null;
 terminal.onData((data) => input?.receive(data));
 
+// The status is shown once the terminal has taken in all that the program
+// wrote: a program that waits for input has its prompt on the screen.
 function showStatus(state, text) {
-    status.dataset.state = state;
-    status.textContent = text;
+    terminal.write('', () => {
+        status.dataset.state = state;
+        status.textContent = text;
+    });
 }
 
 async function fetched(path, as) {
