@@ -37,9 +37,10 @@ async function fetched(path, as) {
     return response[as]();
 }
 
+// Compiled from its bytes, whatever type the web server gives a .wasm file.
 function programModule(name) {
     if (!modules.has(name)) {
-        modules.set(name, WebAssembly.compileStreaming(fetch(`programs/${name}.wasm`)));
+        modules.set(name, fetched(`programs/${name}.wasm`, 'arrayBuffer').then((bytes) => WebAssembly.compile(bytes)));
     }
     return modules.get(name);
 }
@@ -94,3 +95,8 @@ for (const button of buttons) {
     button.addEventListener('click', () => run(button.dataset.program));
 }
 again.addEventListener('click', () => run(again.dataset.program));
+// For a keyboard without Ctrl, as on a tablet, a button is Ctrl-D.
+document.getElementById('end-input').addEventListener('click', () => {
+    input?.receive('\x04');
+    terminal.focus();
+});

@@ -32,7 +32,7 @@ const backspace = { key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 
 const controlD = { key: 'd', code: 'KeyD', windowsVirtualKeyCode: 68, modifiers: 2 };
 
 // What the user does at each wait: keys typed (text, or the keys above),
-// or a block pasted; `sends` is what the program then reads, null for the
+// a block pasted or a button of the page clicked; `sends` is what the program then reads, null for the
 // end of input. The screen shows what was sent, a line at a time.
 const typed = (sends, ...keys) => ({ keys, sends });
 const dialogues = [
@@ -51,6 +51,7 @@ const dialogues = [
         steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }],
     },
     { program: 'caseconv', golden: 'caseconv/tests/mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', enter)] },
+    { program: 'caseconv', golden: 'caseconv/tests/empty-input', steps: [{ click: 'end-input', sends: null }] },
     {
         program: 'floatsum', golden: 'floatsum/tests/end-of-input-sums-what-was-read',
         steps: [typed('1.25\n', '1.25', enter), typed('2\n', '2', enter), typed(null, controlD)],
@@ -104,11 +105,12 @@ function screenOf(text) {
     return Array.from({ length: rows }, (_, i) => (lines[top + i] ?? '').trimEnd());
 }
 
-// The site from a server of the test's own on 127.0.0.1.
+// The site from a server of the test's own on 127.0.0.1, which gives a
+// .wasm file no type of its own, as some static hosts do.
 function serve(folder) {
     const types = {
         '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-        '.css': 'text/css', '.wasm': 'application/wasm', '.cpp': 'text/plain; charset=utf-8',
+        '.css': 'text/css', '.cpp': 'text/plain; charset=utf-8',
         '.txt': 'text/plain; charset=utf-8',
     };
     const server = createServer((request, response) => {
@@ -251,6 +253,10 @@ const settledInPage = (start = 'performance.now()') => `new Promise((resolve, re
 })`;
 
 async function perform(page, step) {
+    if (step.click !== undefined) {
+        await page.evaluate(`document.getElementById('${step.click}').click()`);
+        return;
+    }
     if (step.paste !== undefined) {
         await page.evaluate(`{
             const data = new DataTransfer();
