@@ -1,5 +1,6 @@
 // The runner of the WebAssembly programs under Node (cmake/run-under-node.mjs):
-// the program's streams, exit status and clock.
+// the program's streams, exit status and clock; and running out of memory
+// on WebAssembly, which has no C++ exceptions.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -41,4 +42,12 @@ test('a stopped clock that is not a moment is refused', () => {
     assert.equal(result.stdout, '');
     assert.match(result.stderr, /STOPPED_CLOCK="2026-01-01" is not YYYY-MM-DD HH:MM:SS/);
     assert.equal(result.status, 2);
+});
+
+test('a program that runs out of memory says so and exits with status 1', () => {
+    // A line of 32 MiB, held whole, does not fit in 16 MiB.
+    const result = run('caseconv-16mib', { input: `${'x'.repeat(32 * 1024 * 1024)}\n`, maxBuffer: 1024 });
+    assert.equal(result.stdout, '\nEnter a string: ');
+    assert.equal(result.stderr, 'caseconv: memory exhausted\n');
+    assert.equal(result.status, 1);
 });
