@@ -31,7 +31,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The Experimental warning that Node prints when a script loads its WASI
-# would stand on the standard error of every test.
+# The experimental warning that Node prints when a script loads its WASI
+# would stand on the standard error of every test. The fast form of Node's
+# WASI calls keeps a program's memory as it was before the program grew
+# it, and Node 20 then crashes now and then: it is turned off.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --disable-warning=ExperimentalWarning
-    ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
+    --no-turbo-fast-api-calls ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)

@@ -6,18 +6,32 @@
 // has to wait for more input, and at the end by finish().
 #pragma once
 
-#include <concepts>
-#include <limits>
+#include <cstdint>
 #include <string_view>
 
 #include "console/textinput.h"
 
 namespace console {
 
-// Names the program in its diagnostics; call it first. From then on, a
-// program that runs out of memory shows what it has printed, says so on
-// standard error ("caseconv: memory exhausted") and ends with status 1.
-void start(const char* programName);
+// What a program tells of itself when asked for help: its name, which
+// begins its diagnostics, and in a few lines what it does and what it reads.
+struct Program {
+    const char* name;
+    const char* description;
+};
+
+// Call it first, with main's arguments. It names the program in its
+// diagnostics; from then on, a program that runs out of memory shows what it
+// has printed, says so on standard error ("caseconv: memory exhausted") and
+// ends with status 1.
+//
+// Then it answers the command line, which takes no operands. --help prints
+// the usage and the description, --version the version and the licence;
+// either ends the program with status 0, before anything else. Any other
+// argument ("-x", "--bogus", "file", or anything after "--") is reported on
+// standard error and ends the program with status 2. Without arguments it
+// returns, and the program goes on.
+void start(const Program& program, int argc, char* argv[]);
 
 // Writes what is still buffered. Returns the program's exit status: 0, or 1
 // when standard output could not be written, which is then reported on
@@ -50,23 +64,10 @@ bool readLine(Line& line);
 // Drops the rest of the current input line.
 void skipLine();
 
-// Standard input, as the number reads below use it.
-TextInput& standardInput();
-
-// Reads one number, as TextInput::readInteger does, with the range of T.
-template <std::signed_integral T>
-ReadResult readNumber(T& number)
-{
-    long long value = 0;
-    const ReadResult result = standardInput().readInteger(std::numeric_limits<T>::min(),
-                                                          std::numeric_limits<T>::max(), value);
-    if (result == ReadResult::value) {
-        number = static_cast<T>(value);
-    }
-    return result;
-}
-
-// Reads one number, as TextInput::readFloat does.
+// Reads one number, as TextInput::readInteger does, with the range of the
+// field, or as TextInput::readFloat does.
+ReadResult readNumber(long long& number);
+ReadResult readNumber(std::int32_t& number);
 ReadResult readNumber(float& number);
 
 }  // namespace console

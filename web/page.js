@@ -45,9 +45,21 @@ function programModule(name) {
     return modules.get(name);
 }
 
+// Each program's source files: its own, and for the two sorts the file of
+// their sorting loops.
+const sourcesOf = (name) => (name.startsWith('bubble') ? [`${name}.cpp`, 'sorts.cpp'] : [`${name}.cpp`]);
+
 async function showReader(name) {
-    document.getElementById('source-name').textContent = `${name}.cpp`;
-    document.getElementById('source').textContent = await fetched(`programs/${name}.cpp`, 'text');
+    const texts = await Promise.all(sourcesOf(name).map((file) => fetched(`programs/${file}`, 'text')));
+    const sources = document.getElementById('sources');
+    sources.replaceChildren();
+    for (const [index, file] of sourcesOf(name).entries()) {
+        const heading = document.createElement('h2');
+        heading.textContent = file;
+        const text = document.createElement('pre');
+        text.textContent = texts[index];
+        sources.append(heading, text);
+    }
     document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
 }
 

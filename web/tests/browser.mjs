@@ -346,6 +346,18 @@ async function runDialogueInPage(page, dialogue, firstPrompts) {
         failures.push(`${name}: the status says "${status}"`);
         ok = false;
     }
+    // Beside the terminal: the program's own source, as it is in the
+    // repository, and its manual page.
+    const folder = dialogue.golden.split('/')[0];
+    const source = readFileSync(join(options.source, folder, `${dialogue.program}.cpp`), 'utf8');
+    const reader = await page.evaluate(`({
+        source: document.querySelector('#sources pre')?.textContent,
+        manual: document.getElementById('manual').textContent,
+    })`);
+    if (reader.source !== source || !reader.manual.includes(`${dialogue.program} -`)) {
+        failures.push(`${name}: the page does not show ${folder}/${dialogue.program}.cpp and its manual page`);
+        ok = false;
+    }
     if (dialogue.screenshot) {
         const { data } = await page.command('Page.captureScreenshot', { format: 'png' });
         writeFileSync(join(options.output, dialogue.screenshot), Buffer.from(data, 'base64'));

@@ -7,12 +7,13 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 
-const runner = ['--disable-warning=ExperimentalWarning', process.env.RUNNER];
+// The emulator's command: node, its options and the runner.
+const [node, ...runner] = process.env.EMULATOR.split('|');
 const program = (name) => join(process.env.PROGRAM_DIR, `${name}.wasm`);
 const golden = (name) => join(process.env.SOURCE, name);
 
 function run(name, options = {}) {
-    return spawnSync(process.execPath, [...runner, program(name)], { encoding: 'utf8', ...options });
+    return spawnSync(node, [...runner, program(name)], { encoding: 'utf8', ...options });
 }
 
 test('input on a pipe that another process left non-blocking is waited for', () => {
@@ -23,7 +24,7 @@ flags = fcntl.fcntl(0, fcntl.F_GETFL)
 fcntl.fcntl(0, fcntl.F_SETFL, flags | os.O_NONBLOCK)
 sys.exit(subprocess.call(sys.argv[1:]))`;
     const result = spawnSync('sh', ['-c', '(sleep 0.5; cat "$0") | python3 -c "$@"',
-        golden('caseconv/tests/mixed-text.in'), parent, process.execPath, ...runner, program('caseconv')],
+        golden('caseconv/tests/mixed-text.in'), parent, node, ...runner, program('caseconv')],
     { encoding: 'utf8' });
     assert.equal(result.stderr, '');
     assert.equal(result.stdout, readFileSync(golden('caseconv/tests/mixed-text.out'), 'utf8'));
@@ -31,7 +32,7 @@ sys.exit(subprocess.call(sys.argv[1:]))`;
 });
 
 test('a failed write gives the program\'s diagnostic and exit status', () => {
-    const full = spawnSync('sh', ['-c', '"$@" >/dev/full', 'sh', process.execPath, ...runner, program('caseconv')],
+    const full = spawnSync('sh', ['-c', '"$@" >/dev/full', 'sh', node, ...runner, program('caseconv')],
         { input: 'abc\n', encoding: 'utf8' });
     assert.equal(full.stderr, 'caseconv: write error: No space left on device\n');
     assert.equal(full.status, 1);
