@@ -46,10 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string shown = text.substr(0, text.find('\0'));
 
     std::string written;
-    console::TextOutput output([&](const char* bytes, std::size_t count) {
-        written.append(bytes, count);
-        return 0;
-    });
+    console::TextOutput output(
+        [&](const char* bytes, std::size_t count) { written.append(bytes, count); });
     output.write(shown);
     printTranslated(output, lineChar, "%s", shown.c_str());
     output.flush();
