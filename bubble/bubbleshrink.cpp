@@ -1,23 +1,32 @@
-// bubbleshrink: sorts ten built-in numbers with a bubble sort whose every
-// pass stops one place earlier than the pass before, since each pass leaves
-// its largest item at the end, and reports how many comparisons it made.
-// It always makes all its passes: 9 + 8 + ... + 1 = 45 comparisons.
+// bubbleshrink: lists ten built-in numbers, sorts them with a bubble sort
+// whose every pass stops one place earlier than the pass before, reports
+// how many comparisons it made (always 45) and lists the sorted numbers.
+// The sorting loop is bubble::sortWithShrinkingPasses, in bubble/sorts.cpp.
 #include "bubble/frame.h"
+#include "bubble/sorts.h"
+#include "console/console.h"
 
 namespace {
 
-void sortWithShrinkingPasses(bubble::Items& a, int& counter)
-{
-    for (std::size_t pass = 1; pass < a.size(); ++pass) {
-        for (std::size_t i = 0; i + pass < a.size(); ++i) {
-            bubble::compareStep(a, i, counter);
-        }
-    }
-}
+constexpr console::Program program = {
+    "bubbleshrink",
+    "Bubble sorts ten built-in numbers, each pass one place shorter than the\n"
+    "last, and counts the comparisons. It reads nothing.",
+};
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    return bubble::demonstrate("bubbleshrink", sortWithShrinkingPasses);
+    console::start(program, argc, argv);
+
+    bubble::Items a = bubble::builtInItems;
+    int counter = 0;
+
+    console::clrscr();
+    bubble::listOriginalOrder(a);
+    bubble::sortWithShrinkingPasses(a, counter);
+    bubble::reportComparisons(counter);
+    bubble::listAscendingOrder(a);
+    return console::finish();
 }

@@ -1,28 +1,32 @@
-// bubblestop: sorts ten built-in numbers with a bubble sort that stops as
-// soon as a pass exchanges nothing, since the items are then in order, and
-// reports how many comparisons it made. Every pass compares all nine pairs.
+// bubblestop: lists ten built-in numbers, sorts them with a bubble sort
+// that stops as soon as a pass exchanges nothing, reports how many
+// comparisons it made (36 for these numbers) and lists the sorted numbers.
+// The sorting loop is bubble::sortUntilNoChange, in bubble/sorts.cpp.
 #include "bubble/frame.h"
+#include "bubble/sorts.h"
+#include "console/console.h"
 
 namespace {
 
-void sortUntilNoChange(bubble::Items& a, int& counter)
-{
-    for (std::size_t pass = 1; pass < a.size(); ++pass) {
-        bool changeMade = false;
-        for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-            if (bubble::compareStep(a, i, counter)) {
-                changeMade = true;
-            }
-        }
-        if (!changeMade) {
-            break;
-        }
-    }
-}
+constexpr console::Program program = {
+    "bubblestop",
+    "Bubble sorts ten built-in numbers, stopping after the first pass that\n"
+    "exchanges nothing, and counts the comparisons. It reads nothing.",
+};
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    return bubble::demonstrate("bubblestop", sortUntilNoChange);
+    console::start(program, argc, argv);
+
+    bubble::Items a = bubble::builtInItems;
+    int counter = 0;
+
+    console::clrscr();
+    bubble::listOriginalOrder(a);
+    bubble::sortUntilNoChange(a, counter);
+    bubble::reportComparisons(counter);
+    bubble::listAscendingOrder(a);
+    return console::finish();
 }

@@ -6,6 +6,7 @@ namespace bubble {
 
 namespace {
 
+// Each item right-aligned in four columns, with no separator.
 void printItems(const Items& a)
 {
     for (const std::int16_t item : a) {
@@ -27,25 +28,23 @@ bool compareStep(Items& a, std::size_t i, int& counter)
     return false;
 }
 
-int demonstrate(const char* programName, SortingLoop sortingLoop)
+void listOriginalOrder(const Items& a)
 {
-    console::start(programName);
-
-    Items a = builtInItems;
-    int counter = 0;
-
-    console::clrscr();
     console::print("\nData items in original order:\n");
     printItems(a);
     console::print("\n");
+}
 
-    sortingLoop(a, counter);
+void reportComparisons(int counter)
+{
     console::print("\n%d comparison(s) made...\n", counter);
+}
 
+void listAscendingOrder(const Items& a)
+{
     console::print("\nData items in ascending order:\n");
     printItems(a);
     console::print("\n\n");
-    return console::finish();
 }
 
 }  // namespace bubble

@@ -5,6 +5,12 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "caseconv",
+    "Prints a line with its letters in upper case, then in lower case. It reads\n"
+    "one line from standard input.",
+};
+
 void strupr(console::Line& s)
 {
     for (char& c : s) {
@@ -25,9 +31,9 @@ void strlwr(console::Line& s)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("caseconv");
+    console::start(program, argc, argv);
 
     console::clrscr();
     console::print("\nEnter a string: ");

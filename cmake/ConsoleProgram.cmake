@@ -12,7 +12,9 @@ function(add_console_program name)
     target_link_libraries(${name} PRIVATE console warnings)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    add_gzip_file(${name}-page ${CMAKE_CURRENT_SOURCE_DIR}/${name}.1
+    # The page names the project's version in its footer.
+    configure_file(${name}.1 ${name}.1 @ONLY)
+    add_gzip_file(${name}-page ${CMAKE_CURRENT_BINARY_DIR}/${name}.1
         ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

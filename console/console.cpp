@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
+#include <span>
 #include <string_view>
 
 #include "console/platform.h"
@@ -21,21 +23,32 @@ namespace {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 const char* programName = "console";
 
-// "salestable: write error: No space left on device" on standard error, or
-// without the reason, "caseconv: memory exhausted", when `error` is 0. It
+// Writes a diagnostic on standard error: the program's name, ": " and the
+// parts, as in "salestable: write error: No space left on device". It
 // allocates no memory, so that it can also say that memory ran out.
-void report(const char* what, int error = 0)
+void report(std::initializer_list<std::string_view> parts)
 {
-    std::array<char, 256> message{};
-    const int length =
-        error != 0 ? std::snprintf(message.data(), message.size(), "%s: %s: %s\n", programName,
-                                   what, std::strerror(error))
-                   : std::snprintf(message.data(), message.size(), "%s: %s\n", programName, what);
-    if (length > 0) {
-        // Nothing is left to tell if standard error cannot be written either.
-        platform::writeErrors(message.data(),
-                              std::min(static_cast<std::size_t>(length), message.size() - 1));
+    std::array<char, 512> message{};
+    std::size_t used = 0;
+    const auto add = [&](std::string_view text) {
+        while (!text.empty()) {
+            if (used == message.size()) {
+                platform::writeErrors(message.data(), used);
+                used = 0;
+            }
+            const std::size_t count = std::min(text.size(), message.size() - used);
+            std::memcpy(message.data() + used, text.data(), count);
+            used += count;
+            text.remove_prefix(count);
+        }
+    };
+    add(programName);
+    add(": ");
+    for (const std::string_view part : parts) {
+        add(part);
     }
+    // Nothing is left to tell if standard error cannot be written either.
+    platform::writeErrors(message.data(), used);
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
@@ -46,7 +59,7 @@ TextOutput textOutput(platform::writeOutput);
 [[noreturn]] void memoryExhausted()
 {
     textOutput.flush();
-    report("memory exhausted");
+    report({"memory exhausted\n"});
     std::exit(1);
 }
 
@@ -57,7 +70,7 @@ std::size_t readFromStdin(char* buffer, std::size_t size)
     int error = 0;
     const long got = platform::readInput(buffer, size, error);
     if (got < 0) {
-        report("read error", error);
+        report({"read error: ", std::strerror(error), "\n"});
         std::exit(1);
     }
     return static_cast<std::size_t>(got);
@@ -66,13 +79,76 @@ std::size_t readFromStdin(char* buffer, std::size_t size)
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 TextInput textInput(readFromStdin);
 
+// The usage, what the program does and reads, its options and its manual.
+void printHelp(const Program& program)
+{
+    print("Usage: %s [--help | --version]\n", program.name);
+    print("%s\n", program.description);
+    print(
+        "\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and the licence, and exit\n"
+        "\n"
+        "The manual page: man %s\n",
+        program.name);
+}
+
+// The project's version and copyright, which the build gives.
+void printVersion(const Program& program)
+{
+    print("%s (%s) %s\n", program.name, PROGRAMS_PACKAGE, PROGRAMS_VERSION);
+    print("%s\n", PROGRAMS_COPYRIGHT);
+    print(
+        "Licence: MIT <https://spdx.org/licenses/MIT.html>.\n"
+        "This is free software: you are free to change and redistribute it.\n"
+        "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+[[noreturn]] void commandLineError(std::string_view what, std::string_view argument)
+{
+    report({what, " '", argument, "'\nTry '", programName, " --help' for more information.\n"});
+    std::exit(2);
+}
+
+// Takes the options in their order, as the usual programs do, and the
+// operands after them: "--help" and "--version" are answered, whatever
+// follows; the first other option, or else the first operand, is an error.
+void answerCommandLine(const Program& program, std::span<char*> arguments)
+{
+    const char* operand = nullptr;
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
+        if (!isOption) {
+            if (operand == nullptr) {
+                operand = argument.data();
+            }
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "--version") {
+            if (argument == "--help") {
+                printHelp(program);
+            } else {
+                printVersion(program);
+            }
+            std::exit(finish());
+        } else {
+            commandLineError("unrecognized option", argument);
+        }
+    }
+    if (operand != nullptr) {
+        commandLineError("extra operand", operand);
+    }
+}
+
 }  // namespace
 
-void start(const char* name)
+void start(const Program& program, int argc, char* argv[])
 {
-    programName = name;
+    programName = program.name;
     std::set_new_handler(memoryExhausted);
     platform::prepareStreams();
+    answerCommandLine(program, {argv + std::min(argc, 1), argv + argc});
 }
 
 TextInput& standardInput()
@@ -84,7 +160,7 @@ int finish()
 {
     textOutput.flush();
     if (textOutput.error() != 0) {
-        report("write error", textOutput.error());
+        report({"write error: ", std::strerror(textOutput.error()), "\n"});
         return 1;
     }
     return 0;

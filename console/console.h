@@ -14,10 +14,25 @@
 
 namespace console {
 
-// Names the program in its diagnostics; call it first. From then on, a
-// program that runs out of memory shows what it has printed, says so on
-// standard error ("caseconv: memory exhausted") and ends with status 1.
-void start(const char* programName);
+// What a program tells of itself when asked for help: its name, which
+// begins its diagnostics, and in a few lines what it does and what it reads.
+struct Program {
+    const char* name;
+    const char* description;
+};
+
+// Call it first, with main's arguments. It names the program in its
+// diagnostics; from then on, a program that runs out of memory shows what it
+// has printed, says so on standard error ("caseconv: memory exhausted") and
+// ends with status 1.
+//
+// Then it answers the command line, which takes no operands. --help prints
+// the usage and the description, --version the version and the licence;
+// either ends the program with status 0, before anything else. Any other
+// argument ("-x", "--bogus", "file", or anything after "--") is reported on
+// standard error and ends the program with status 2. Without arguments it
+// returns, and the program goes on.
+void start(const Program& program, int argc, char* argv[]);
 
 // Writes what is still buffered. Returns the program's exit status: 0, or 1
 // when standard output could not be written, which is then reported on

@@ -10,6 +10,12 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "dicetally",
+    "Throws two dice 36000 times and prints how often each sum from 2 to 12\n"
+    "came up. It reads nothing; the throws are seeded from the clock.",
+};
+
 constexpr int throwCount = 36000;
 constexpr int faces = 6;
 
@@ -23,9 +29,9 @@ int nextRandom(std::uint32_t& state)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("dicetally");
+    console::start(program, argc, argv);
 
     // Only the low 16 bits of the time reach the seed.
     std::uint32_t randomState = static_cast<std::uint16_t>(std::time(nullptr));

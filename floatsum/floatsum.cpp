@@ -4,6 +4,12 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "floatsum",
+    "Adds up four numbers, each in single precision, and prints their sum with\n"
+    "four decimals. It reads the numbers from standard input.",
+};
+
 constexpr int valueCount = 4;
 
 // Asks for value number i until a number comes: after text that is not a
@@ -28,9 +34,9 @@ bool readValue(int i, float& tmp)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("floatsum");
+    console::start(program, argc, argv);
 
     double sum = 0.0;
     console::clrscr();

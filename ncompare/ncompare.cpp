@@ -9,6 +9,13 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "ncompare",
+    "Compares two lines over a given number of characters and says whether the\n"
+    "first is equal to, less than or greater than the second. It reads the two\n"
+    "lines, then the count, from standard input.",
+};
+
 // Asks for the count until a number comes, and gives the number of bytes to
 // compare: a negative count, or one too large for 32 bits, means the whole
 // strings. Gives false at the end of input.
@@ -36,9 +43,9 @@ bool readCount(std::size_t& count)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("ncompare");
+    console::start(program, argc, argv);
 
     // The end of input reads as an empty line.
     console::Line s1;

@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "phonesplit",
+    "Splits a telephone number typed as (555) 555-5555 into its area code and\n"
+    "its number. It reads one line from standard input.",
+};
+
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -88,9 +94,9 @@ bool split(char* inputStr, int& areaCode, long& telNumber)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("phonesplit");
+    console::start(program, argc, argv);
 
     console::print("\nEnter telephone number in the form of (555) 555-5555 : ");
     console::Line inputStr;

@@ -11,6 +11,14 @@
 
 namespace {
 
+constexpr console::Program program = {
+    "salestable",
+    "Takes sales entries, each a salesperson number (1 to 4), a product number\n"
+    "(1 to 5) and an amount of cash, until -13 is entered; then prints a ruled\n"
+    "table of the amounts with a total for each product and each salesperson.\n"
+    "It reads the entries from standard input, three numbers each.",
+};
+
 constexpr std::size_t salesPersonCount = 4;
 constexpr std::size_t productCount = 5;
 
@@ -120,9 +128,9 @@ void printReport(const SalesTable& sales)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    console::start("salestable");
+    console::start(program, argc, argv);
 
     SalesTable sales{};
     long long entryCount = 0;

@@ -4,9 +4,15 @@
 # of LICENSE; and the metadata, with the dependencies that dpkg-shlibdeps
 # found and the version that the changelog gives.
 #
+# With -DHARDENED=ON, as for the release build, each program must also show
+# the hardening of Debian's build flags: the stack protector's check
+# (__stack_chk_fail), the checked functions of _FORTIFY_SOURCE (__*_chk),
+# relocations made read-only (GNU_RELRO) and bound at start-up (BIND_NOW).
+#
 #   cmake -DBUILD=<build folder> -DOUTPUT=<folder> -DSOURCE=<source folder>
-#         -P package-check.cmake
+#         [-DHARDENED=ON] -P package-check.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
 
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${OUTPUT}
@@ -25,13 +31,22 @@ execute_process(COMMAND dpkg-deb --extract ${package} ${root})
 set(failures "")
 set(doc usr/share/doc/consoleprograms)
 set(compressed ${doc}/changelog.gz)
-foreach(program salestable bubbleshrink bubblestop dicetally phonesplit ncompare caseconv
-        floatsum)
+foreach(program IN LISTS PROGRAMS)
     list(APPEND compressed usr/share/man/man1/${program}.1.gz)
-    execute_process(COMMAND readelf --section-headers --wide ${root}/usr/bin/${program}
+    set(binary ${root}/usr/bin/${program})
+    execute_process(COMMAND readelf --section-headers --wide ${binary}
         OUTPUT_VARIABLE sections ERROR_VARIABLE sections)
     if(NOT sections MATCHES "\\.text" OR sections MATCHES "\\.symtab")
         string(APPEND failures "/usr/bin/${program} is missing or not stripped\n")
+    endif()
+    if(HARDENED)
+        execute_process(COMMAND readelf --dyn-syms --dynamic --program-headers --wide ${binary}
+            OUTPUT_VARIABLE elf ERROR_VARIABLE elf)
+        foreach(mark "UND __stack_chk_fail@" "UND __[a-z]+_chk@" "GNU_RELRO" "\\(FLAGS\\) +BIND_NOW")
+            if(NOT elf MATCHES "${mark}")
+                string(APPEND failures "/usr/bin/${program} is not hardened: no ${mark}\n")
+            endif()
+        endforeach()
     endif()
 endforeach()
 foreach(file IN LISTS compressed ITEMS ${doc}/copyright)
@@ -80,6 +95,13 @@ execute_process(COMMAND zcat ${root}/${doc}/changelog.gz COMMAND dpkg-parsechang
 string(REPLACE "." "\\." versionPattern "${version}")
 if(NOT latest MATCHES "^Source: consoleprograms\nVersion: ${versionPattern}\n")
     string(APPEND failures "the changelog's latest entry is not of consoleprograms ${version}:\n${latest}\n")
+endif()
+# It is signed by the package's maintainer.
+execute_process(COMMAND dpkg-deb --field ${package} Maintainer OUTPUT_VARIABLE maintainer
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(FIND "${latest}" "\nMaintainer: ${maintainer}\n" signed)
+if(signed EQUAL -1)
+    string(APPEND failures "the changelog is not signed by the Maintainer, ${maintainer}:\n${latest}\n")
 endif()
 
 foreach(field "Package: consoleprograms" "Version: [0-9]+\\.[0-9]+\\.[0-9]+"

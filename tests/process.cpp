@@ -1,5 +1,6 @@
 #include "tests/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -56,8 +57,9 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 // a session of its own whose controlling terminal is `terminal` unless that
 // is -1, and with at most `memoryLimit` bytes of address space unless that
 // is 0.
-int spawn(const std::string& program, const std::vector<std::string>& environment, int in, int out,
-          int err, int terminal = -1, std::size_t memoryLimit = 0)
+int spawn(const std::string& program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& environment, int in, int out, int err, int terminal = -1,
+          std::size_t memoryLimit = 0)
 {
     std::vector<std::string> variables = environmentWith(environment);
     std::vector<char*> envp;
@@ -66,8 +68,14 @@ int spawn(const std::string& program, const std::vector<std::string>& environmen
         envp.push_back(variable.data());
     }
     envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
 
     const int pid = ::fork();
     check(pid, "fork");
@@ -86,7 +94,7 @@ int spawn(const std::string& program, const std::vector<std::string>& environmen
         for (int fd = 3; fd < 256; ++fd) {
             ::close(fd);
         }
-        ::execve(argv[0], argv, envp.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     return pid;
@@ -163,6 +171,18 @@ std::string programPath(std::string_view name)
     return std::string(PROGRAM_DIR "/") += name;
 }
 
+std::vector<std::string> allPrograms()
+{
+    std::vector<std::string> names;
+    std::string_view list = PROGRAM_NAMES;
+    while (!list.empty()) {
+        const std::size_t blank = std::min(list.find(' '), list.size());
+        names.emplace_back(list.substr(0, blank));
+        list.remove_prefix(std::min(blank + 1, list.size()));
+    }
+    return names;
+}
+
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment, std::chrono::milliseconds timeout)
 {
@@ -173,7 +193,8 @@ Outcome run(const std::string& program, const Streams& streams,
     Pipe err;
     const int inFd = openOr(streams.inputPath, O_RDONLY, in.read);
     const int outFd = openOr(streams.outputPath, O_WRONLY, out.write);
-    const int pid = spawn(program, environment, inFd, outFd, err.write, -1, streams.memoryLimit);
+    const int pid = spawn(program, streams.arguments, environment, inFd, outFd, err.write, -1,
+                          streams.memoryLimit);
     ::close(in.read);
     ::close(out.write);
     ::close(err.write);
@@ -233,7 +254,8 @@ Outcome run(const std::string& program, const Streams& streams,
 }
 
 Dialogue::Dialogue(const std::string& program, Channel channel,
-                   const std::vector<std::string>& environment)
+                   const std::vector<std::string>& environment,
+                   const std::vector<std::string>& arguments)
     : channel_(channel)
 {
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
@@ -280,7 +302,7 @@ Dialogue::Dialogue(const std::string& program, Channel channel,
         break;
     }
     }
-    pid_ = spawn(program, environment, in, out, err.write, screen);
+    pid_ = spawn(program, arguments, environment, in, out, err.write, screen);
     for (const int fd :
          {inputPipe.read, inputPipe.write, outputPipe.read, outputPipe.write, screen}) {
         if (fd >= 0 && fd != input_ && fd != output_fd_) {

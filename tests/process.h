@@ -14,9 +14,13 @@ using namespace std::chrono_literals;
 // The path of one of the project's programs.
 std::string programPath(std::string_view name);
 
+// The names of all the programs.
+std::vector<std::string> allPrograms();
+
 struct Streams {
-    std::string input = {};       // written to standard input, which is then closed
-    std::string inputPath = {};   // or, when set: standard input opened from this path
+    std::vector<std::string> arguments = {};  // the command line after the program's name
+    std::string input = {};                   // written to standard input, which is then closed
+    std::string inputPath = {};               // or, when set: standard input opened from this path
     std::string outputPath = {};  // when set: standard output goes to this path, not captured
     std::size_t memoryLimit = 0;  // when set: the most address space, in bytes, it may map
 };
@@ -53,7 +57,8 @@ public:
     };
 
     Dialogue(const std::string& program, Channel channel,
-             const std::vector<std::string>& environment = defaultEnvironment);
+             const std::vector<std::string>& environment = defaultEnvironment,
+             const std::vector<std::string>& arguments = {});
     ~Dialogue();
     Dialogue(const Dialogue&) = delete;
     Dialogue& operator=(const Dialogue&) = delete;
