@@ -11,21 +11,19 @@ constexpr console::Program program = {
     "one line from standard input.",
 };
 
+// Each byte is written back, changed or not: the loop has no branch, and
+// the compiler makes it work on many bytes at a time.
 void strupr(console::Line& s)
 {
     for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
 }
 
 void strlwr(console::Line& s)
 {
     for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
 }
 
