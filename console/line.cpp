@@ -4,12 +4,18 @@
 #include <cstring>
 
 #include "console/memory.h"
+#include "console/platform.h"
 
 namespace console {
 
 namespace {
 
 constexpr std::size_t firstCapacity = 128;
+
+// From this size on, a block is asked for the system's large pages: its
+// pages are then faulted in hundreds of times fewer, which on a line of
+// many megabytes costs more than reading it.
+constexpr std::size_t largeCapacity = std::size_t{2} * 1024 * 1024;
 
 // realloc, which on failure calls the new handler until it succeeds, as
 // operator new does. The block
@@ -65,6 +71,9 @@ void Line::reserveMore(std::size_t count)
     }
     bytes_ = reallocated(bytes_, capacity);
     capacity_ = capacity;
+    if (capacity >= largeCapacity) {
+        platform::adviseLargePages(bytes_);
+    }
 }
 
 }  // namespace console

@@ -32,4 +32,11 @@ void clearScreen();
 // The light vertical line as the console's character set shows it.
 std::string_view lineChar();
 
+// Asks the system to back a large block of memory that malloc or realloc
+// gave, about to be filled, with its large pages where it has them (2 MiB,
+// say, where a page is 4 KiB): 100 MB then take a few hundred page faults
+// where they would take 25,000. Only a hint: nothing changes in what the
+// block holds.
+void adviseLargePages(void* block);
+
 }  // namespace console::platform

@@ -1,12 +1,18 @@
 // The console on POSIX systems: file descriptors 0, 1 and 2, a terminal's
-// escape sequences, and the character set of the locale.
+// escape sequences, the character set of the locale, and the pages that
+// back the memory of a long line.
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <langinfo.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
 
 #include "console/linechar.h"
 #include "console/platform.h"
@@ -83,6 +89,28 @@ std::string_view lineChar()
     const std::string_view shown = lineCharFor(nl_langinfo(CODESET));
     static_cast<void>(std::setlocale(LC_CTYPE, "C"));
     return shown;
+}
+
+// Linux backs memory so advised with transparent huge pages, unless they
+// are turned off. The advice covers every page the block lies in, from the
+// one it begins in to the end of its usable bytes: a large block is a
+// mapping of its own, which realloc grows with mremap, and advice on only a
+// part of it would split it in two, which mremap cannot grow.
+void adviseLargePages(void* block)
+{
+#ifdef MADV_HUGEPAGE
+    // The addresses as numbers, to find the page the block begins in.
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = begin - begin % pageSize;
+    const std::uintptr_t end = begin + ::malloc_usable_size(block);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    void* const firstPage = reinterpret_cast<void*>(first);
+    static_cast<void>(::madvise(firstPage, end - first, MADV_HUGEPAGE));
+#else
+    static_cast<void>(block);
+#endif
 }
 
 }  // namespace console::platform

@@ -150,4 +150,9 @@ std::string_view lineChar()
     return lineCharFor("CP" + std::to_string(::GetConsoleOutputCP()));
 }
 
+// Windows gives large pages only to a program that holds a privilege for
+// them, and only in blocks allocated for the purpose: the block keeps the
+// usual pages.
+void adviseLargePages(void* /*block*/) {}
+
 }  // namespace console::platform
