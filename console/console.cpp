@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <new>
 #include <span>
 #include <string_view>
@@ -151,11 +152,6 @@ void start(const Program& program, int argc, char* argv[])
     answerCommandLine(program, {argv + std::min(argc, 1), argv + argc});
 }
 
-TextInput& standardInput()
-{
-    return textInput;
-}
-
 int finish()
 {
     textOutput.flush();
@@ -204,6 +200,32 @@ bool readLine(Line& line)
 void skipLine()
 {
     textInput.skipLine();
+}
+
+namespace {
+
+template <typename Integer>
+ReadResult readInteger(Integer& number)
+{
+    long long value = 0;
+    const ReadResult result = textInput.readInteger(std::numeric_limits<Integer>::min(),
+                                                    std::numeric_limits<Integer>::max(), value);
+    if (result == ReadResult::value) {
+        number = static_cast<Integer>(value);
+    }
+    return result;
+}
+
+}  // namespace
+
+ReadResult readNumber(long long& number)
+{
+    return readInteger(number);
+}
+
+ReadResult readNumber(std::int32_t& number)
+{
+    return readInteger(number);
 }
 
 ReadResult readNumber(float& number)

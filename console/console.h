@@ -6,8 +6,7 @@
 // has to wait for more input, and at the end by finish().
 #pragma once
 
-#include <concepts>
-#include <limits>
+#include <cstdint>
 #include <string_view>
 
 #include "console/textinput.h"
@@ -65,23 +64,10 @@ bool readLine(Line& line);
 // Drops the rest of the current input line.
 void skipLine();
 
-// Standard input, as the number reads below use it.
-TextInput& standardInput();
-
-// Reads one number, as TextInput::readInteger does, with the range of T.
-template <std::signed_integral T>
-ReadResult readNumber(T& number)
-{
-    long long value = 0;
-    const ReadResult result = standardInput().readInteger(std::numeric_limits<T>::min(),
-                                                          std::numeric_limits<T>::max(), value);
-    if (result == ReadResult::value) {
-        number = static_cast<T>(value);
-    }
-    return result;
-}
-
-// Reads one number, as TextInput::readFloat does.
+// Reads one number, as TextInput::readInteger does, with the range of the
+// field, or as TextInput::readFloat does.
+ReadResult readNumber(long long& number);
+ReadResult readNumber(std::int32_t& number);
 ReadResult readNumber(float& number);
 
 }  // namespace console

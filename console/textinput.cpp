@@ -1,20 +1,17 @@
 #include "console/textinput.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
-
-#include "console/memory.h"
 
 namespace console {
 
 namespace {
-
-constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
 // Text mode: a carriage return is dropped, and Ctrl-Z ends the input.
 constexpr char carriageReturn = '\r';
@@ -25,63 +22,118 @@ bool isSign(int c)
     return c == '+' || c == '-';
 }
 
-// A buffer that may grow no more leaves memory exhausted, however much the
-// new handler frees.
-[[noreturn]] void exhaustMemory()
-{
-    memoryRanOut();
-    throw std::bad_alloc();
-}
+// The digits of a decimal number as they stream past, however many there
+// are: the first significant ones, whether any digit after them is not
+// zero, and where the decimal point stands. Digits further out can decide
+// how a number rounds only when it lies exactly halfway between two floats,
+// and such a midpoint has at most 113 significant digits (the one next to
+// the smallest normal float has the most); so the first 120 digits, with a
+// non-zero digit after them for all the others, round as the whole number
+// does.
+class Decimal {
+public:
+    void addIntegerDigit(char c)
+    {
+        anyDigit_ = true;
+        if (count_ > 0 || c != '0') {
+            ++pointAt_;
+            keep(c);
+        }
+    }
+
+    void addFractionDigit(char c)
+    {
+        anyDigit_ = true;
+        if (count_ > 0 || c != '0') {
+            keep(c);
+        } else {
+            --pointAt_;  // a zero between the point and the first significant digit
+        }
+    }
+
+    bool hasDigits() const { return anyDigit_; }
+
+    // Moves the point by the exponent written after the digits.
+    void scale(long long exponent) { pointAt_ += exponent; }
+
+    // The number, rounded once to single precision: strtof rounds correctly,
+    // and is given the digits kept, a 1 for any others that are not zero,
+    // and the exponent (its decimal point is '.', since no program changes
+    // LC_NUMERIC from the C locale). It allocates nothing.
+    float toFloat(bool negative) const
+    {
+        if (count_ == 0) {
+            return negative ? -0.0F : 0.0F;
+        }
+        // Beyond this, 120 digits are infinite or zero in single precision
+        // whatever they are, and the exponent stays short.
+        constexpr long long farthest = 100'000;
+        std::array<char, keptDigits + 16> text{};
+        char* next = text.data();
+        if (negative) {
+            *next++ = '-';
+        }
+        *next++ = '0';
+        *next++ = '.';
+        next = std::copy_n(digits_.begin(), count_, next);
+        if (beyond_) {
+            *next++ = '1';
+        }
+        *next++ = 'e';
+        const long long exponent = std::clamp(pointAt_, -farthest, farthest);
+        next = std::to_chars(next, text.data() + text.size() - 1, exponent).ptr;
+        *next = '\0';
+        return std::strtof(text.data(), nullptr);
+    }
+
+private:
+    static constexpr std::size_t keptDigits = 120;
+
+    void keep(char c)
+    {
+        if (count_ < digits_.size()) {
+            digits_[count_++] = c;
+        } else if (c != '0') {
+            beyond_ = true;
+        }
+    }
+
+    std::array<char, keptDigits> digits_{};
+    std::size_t count_ = 0;  // significant digits kept
+    bool beyond_ = false;    // a digit after them is not zero
+    bool anyDigit_ = false;
+    long long pointAt_ = 0;  // the number is 0.d1d2d3... times 10 to this power
+};
 
 }  // namespace
 
-TextInput::TextInput(Source source, std::size_t bufferLimit)
-    : source_(std::move(source)), bufferLimit_(bufferLimit)
+// The block is left as it is but for the NUL that ends what was read: every
+// byte of it is written before it is read, and filling it here would cost
+// every program 64 KiB of memory touched at start-up.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+TextInput::TextInput(Source source) : source_(std::move(source))
 {
+    buffer_[0] = '\0';
 }
 
-// Its first block, then twice its size, up to its limit. A buffer full at
-// its limit leaves memory exhausted. The limit is never above the vector's
-// max_size(), past which it would throw std::length_error, which the new
-// handler never sees.
-std::size_t TextInput::grownSize() const
+bool TextInput::refill()
 {
-    const std::size_t limit = std::min(bufferLimit_, buffer_.max_size());
-    const std::size_t size = buffer_.size();
-    if (size >= limit) {
-        exhaustMemory();
-    }
-    if (size == 0) {
-        return std::min(blockSize, limit);
-    }
-    return size < limit / 2 ? 2 * size : limit;
-}
-
-bool TextInput::fill(std::size_t count)
-{
-    while (end_ - start_ < count && !ended_) {
-        // Keep the unread bytes together at the front, so that a number
-        // being looked at always lies in one piece.
-        if (start_ > 0) {
-            std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
-            end_ -= start_;
-            start_ = 0;
-        }
-        // The buffer grows only when a word longer than it fills it, so that
-        // memory stays the same however long the input is.
-        if (end_ == buffer_.size()) {
-            buffer_.resize(grownSize());
-        }
-
-        char* const block = buffer_.data() + end_;
-        const std::size_t got = source_(block, buffer_.size() - end_);
+    while (!ended_) {
+        const std::size_t got = source_(buffer_.data(), blockSize);
         if (got == 0) {
             ended_ = true;
             break;
         }
-        end_ += toTextMode(block, got);
+        start_ = 0;
+        end_ = toTextMode(buffer_.data(), got);
+        buffer_[end_] = '\0';
+        if (end_ > 0) {
+            return true;
+        }
     }
-    return end_ - start_ >= count;
+    start_ = end_ = 0;
+    buffer_[0] = '\0';
+    return false;
 }
 
 std::size_t TextInput::toTextMode(char* block, std::size_t size)
@@ -107,17 +159,28 @@ bool TextInput::readWhile(Accept accept)
 {
     do {
         const char* const bytes = buffer_.data();
-        const std::size_t end = end_;
         std::size_t at = start_;
-        while (at != end && accept(bytes[at])) {
+        while (at != end_ && accept(bytes[at])) {
             ++at;
         }
         start_ = at;
-        if (at != end) {
+        if (at != end_) {
             return true;
         }
-    } while (fill(1));
+    } while (refill());
     return false;
+}
+
+template <typename Take>
+void TextInput::readDigits(Take take)
+{
+    readWhile([&](char c) {
+        if (!isDigit(c)) {
+            return false;
+        }
+        take(c);
+        return true;
+    });
 }
 
 bool TextInput::skipWhitespace()
@@ -125,58 +188,15 @@ bool TextInput::skipWhitespace()
     return readWhile([](char c) { return isSpace(c); });
 }
 
-// Whether `word` is a decimal number as a float read takes it: an optional
-// sign, digits with or without a point among them (one digit at least), and
-// an optional exponent: 'e' or 'E', an optional sign and digits.
-bool TextInput::isDecimal(std::string_view word)
+void TextInput::skipWord()
 {
-    std::size_t at = 0;
-    const auto skipSign = [&] {
-        if (at < word.size() && isSign(word[at])) {
-            ++at;
-        }
-    };
-    const auto skipDigits = [&] {
-        const std::size_t first = at;
-        while (at < word.size() && isDigit(word[at])) {
-            ++at;
-        }
-        return at - first;
-    };
-
-    skipSign();
-    std::size_t mantissaDigits = skipDigits();
-    if (at < word.size() && word[at] == '.') {
-        ++at;
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0) {
-        return false;
-    }
-    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
-        ++at;
-        skipSign();
-        if (skipDigits() == 0) {
-            return false;
-        }
-    }
-    return at == word.size();
+    readWhile([](char c) { return !isSpace(c); });
 }
 
-std::string_view TextInput::peekWord()
+bool TextInput::atWordEnd()
 {
-    std::size_t length = 0;
-    do {
-        const char* const word = buffer_.data() + start_;
-        const std::size_t buffered = end_ - start_;
-        while (length < buffered && !isSpace(word[length])) {
-            ++length;
-        }
-        if (length < buffered) {
-            break;
-        }
-    } while (fill(length + 1));
-    return {buffer_.data() + start_, length};
+    const int c = peek();
+    return c == endOfText || isSpace(static_cast<char>(c));
 }
 
 bool TextInput::readLine(Line& line)
@@ -187,16 +207,16 @@ bool TextInput::readLine(Line& line)
     }
     do {
         const char* const first = buffer_.data() + start_;
-        const auto* const newline =
-            static_cast<const char*>(std::memchr(first, '\n', end_ - start_));
-        if (newline != nullptr) {
-            line.append(first, static_cast<std::size_t>(newline - first));
-            advance(static_cast<std::size_t>(newline - first) + 1);
+        const std::size_t buffered = end_ - start_;
+        if (const auto* newline = static_cast<const char*>(std::memchr(first, '\n', buffered))) {
+            const auto length = static_cast<std::size_t>(newline - first);
+            line.append(first, length);
+            start_ += length + 1;
             return true;
         }
-        line.append(first, end_ - start_);
+        line.append(first, buffered);
         start_ = end_;
-    } while (fill(1));
+    } while (refill());
     return true;
 }
 
@@ -205,36 +225,34 @@ ReadResult TextInput::readAnyInteger(long long min, long long max, long long& va
     if (!skipWhitespace()) {
         return ReadResult::endOfInput;
     }
-    const std::string_view word = peekWord();
-    std::string_view digits = word;
-    const bool negative = digits.front() == '-';
-    if (isSign(digits.front())) {
-        digits.remove_prefix(1);
+    const bool negative = peek() == '-';
+    if (isSign(peek())) {
+        advance();
     }
-    if (digits.empty()) {
+
+    // The magnitude, digit by digit. Past the largest magnitude that a long
+    // long holds no digit can bring it back within range, but the number is
+    // read to its last digit.
+    constexpr auto largest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    bool anyDigit = false;
+    bool tooLarge = false;
+    unsigned long long magnitude = 0;
+    readDigits([&](char c) {
+        anyDigit = true;
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (magnitude > (largest + 1 - digit) / 10) {
+            tooLarge = true;
+        } else {
+            magnitude = magnitude * 10 + digit;
+        }
+    });
+    if (!anyDigit || !atWordEnd()) {
+        skipWord();
         return ReadResult::notANumber;
     }
 
-    // The magnitude, digit by digit. Past beyondLongLong no digit can bring
-    // it back within range, but the number is read to its last digit.
-    constexpr auto longest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    constexpr auto beyondLongLong = (longest + 1) / 10;
-    unsigned long long magnitude = 0;
-    bool tooLarge = false;
-    for (const char c : digits) {
-        if (!isDigit(c)) {
-            return ReadResult::notANumber;
-        }
-        if (magnitude > beyondLongLong) {
-            tooLarge = true;
-        } else {
-            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-    }
-    advance(word.size());
-
     // In two's complement the negative numbers reach one further.
-    if (tooLarge || magnitude > longest + (negative ? 1 : 0)) {
+    if (tooLarge || magnitude > largest + (negative ? 1 : 0)) {
         return ReadResult::outOfRange;
     }
     const auto number =
@@ -246,21 +264,47 @@ ReadResult TextInput::readAnyInteger(long long min, long long max, long long& va
     return ReadResult::value;
 }
 
+// An optional sign, digits with or without a point among them (one digit at
+// least), and an optional exponent: 'e' or 'E', an optional sign and digits.
 ReadResult TextInput::readFloat(float& value)
 {
     if (!skipWhitespace()) {
         return ReadResult::endOfInput;
     }
-    const std::string_view word = peekWord();
-    if (!isDecimal(word)) {
+    const bool negative = peek() == '-';
+    if (isSign(peek())) {
+        advance();
+    }
+    Decimal decimal;
+    readDigits([&](char c) { decimal.addIntegerDigit(c); });
+    if (peek() == '.') {
+        advance();
+        readDigits([&](char c) { decimal.addFractionDigit(c); });
+    }
+    bool isNumber = decimal.hasDigits();
+    if (isNumber && (peek() == 'e' || peek() == 'E')) {
+        advance();
+        const bool negativeExponent = peek() == '-';
+        if (isSign(peek())) {
+            advance();
+        }
+        // Beyond a billion, an exponent makes any number infinite or zero.
+        constexpr long long farthest = 1'000'000'000;
+        bool anyExponentDigit = false;
+        long long exponent = 0;
+        readDigits([&](char c) {
+            anyExponentDigit = true;
+            exponent = std::min(exponent * 10 + (c - '0'), farthest);
+        });
+        isNumber = anyExponentDigit;
+        decimal.scale(negativeExponent ? -exponent : exponent);
+    }
+    if (!isNumber || !atWordEnd()) {
+        skipWord();
         return ReadResult::notANumber;
     }
-    token_.assign(word);
-    advance(word.size());
 
-    // strtof rounds correctly; the decimal point is '.', since no program
-    // changes LC_NUMERIC from the C locale.
-    const float number = std::strtof(token_.c_str(), nullptr);
+    const float number = decimal.toFloat(negative);
     if (std::isinf(number)) {
         return ReadResult::outOfRange;
     }

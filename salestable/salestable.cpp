@@ -4,7 +4,6 @@
 // the table with a total for every product and for every salesperson.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "console/console.h"
@@ -23,19 +22,67 @@ constexpr std::size_t salesPersonCount = 4;
 constexpr std::size_t productCount = 5;
 
 // Any field of an entry equal to the sentinel ends the entry phase.
-constexpr int sentinel = -13;
+constexpr long long sentinel = -13;
+
+// The largest amount an entry may bring, the largest signed 32-bit number.
+constexpr long long maxAmount = 2'147'483'647;
+
+// The largest figure of the report, the largest unsigned 32-bit number. The
+// cells and totals are unsigned long, which holds at least that; an entry
+// that would take a cell or a total past it is invalid.
+constexpr unsigned long maxFigure = 4'294'967'295UL;
 
 // Shown before every entry; written as it is, since it holds no conversion.
 constexpr std::string_view entryPrompt =
     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
 
-// The largest figure that the report's columns and the 32-bit table hold.
-// An entry that would take a cell or a total past it is invalid.
-constexpr unsigned long maxFigure = 4'294'967'295UL;
-
 // Amounts by salesperson, then by product; salesperson 1 and product 1 are
 // at index 0.
 using SalesTable = std::array<std::array<unsigned long, productCount>, salesPersonCount>;
+
+// One entry as it was typed: each field keeps its number's true value, and
+// a field that was not read stays 0.
+struct Entry {
+    long long salesPersonNo = 0;
+    long long productNo = 0;
+    long long totalCash = 0;
+
+    bool holdsSentinel() const
+    {
+        return salesPersonNo == sentinel || productNo == sentinel || totalCash == sentinel;
+    }
+
+    // Where a valid entry goes in the table, and what it adds there.
+    std::size_t salesPerson() const { return static_cast<std::size_t>(salesPersonNo - 1); }
+    std::size_t product() const { return static_cast<std::size_t>(productNo - 1); }
+    unsigned long amount() const { return static_cast<unsigned long>(totalCash); }
+};
+
+enum class EntryRead { numbers, invalid, endOfInput };
+
+// Reads the three fields of an entry, in the order they are typed. A field
+// that is not a number ends the entry, and the rest of its line is dropped.
+// A number beyond 64 bits, which no field holds, is read and makes the entry
+// invalid.
+EntryRead readEntry(Entry& entry)
+{
+    EntryRead read = EntryRead::numbers;
+    for (long long* const field : {&entry.salesPersonNo, &entry.productNo, &entry.totalCash}) {
+        switch (console::readNumber(*field)) {
+        case console::ReadResult::value:
+            break;
+        case console::ReadResult::outOfRange:
+            read = EntryRead::invalid;
+            break;
+        case console::ReadResult::notANumber:
+            console::skipLine();
+            return EntryRead::invalid;
+        case console::ReadResult::endOfInput:
+            return EntryRead::endOfInput;
+        }
+    }
+    return read;
+}
 
 unsigned long productTotal(const SalesTable& sales, std::size_t product)
 {
@@ -55,53 +102,26 @@ unsigned long salesPersonTotal(const SalesTable& sales, std::size_t salesPerson)
     return total;
 }
 
-bool inBounds(int salesPersonNo, int productNo, long totalCash)
+// An entry is valid when its fields are within their bounds and its amount
+// takes neither its product's nor its salesperson's total past maxFigure
+// (a cell never exceeds its totals).
+bool isValid(const Entry& entry, const SalesTable& sales)
 {
-    return salesPersonNo >= 1 && salesPersonNo <= static_cast<int>(salesPersonCount) &&
-           productNo >= 1 && productNo <= static_cast<int>(productCount) && totalCash >= 0;
-}
-
-// Whether `amount` can be added to a cell without taking its product's or
-// its salesperson's total past maxFigure; a cell never exceeds its totals.
-bool fitsReport(const SalesTable& sales, std::size_t salesPerson, std::size_t product,
-                unsigned long amount)
-{
-    return amount <= maxFigure - productTotal(sales, product) &&
-           amount <= maxFigure - salesPersonTotal(sales, salesPerson);
-}
-
-enum class EntryRead { complete, notANumber, endOfInput };
-
-// Reads the three fields of an entry in order, stopping at the first that
-// is not a number or at the end of input. A field that was not read, or
-// whose number is too large for its type, stays 0; `allFit` is cleared when
-// a number was too large.
-EntryRead readEntry(std::int16_t& salesPersonNo, std::int16_t& productNo, std::int32_t& totalCash,
-                    bool& allFit)
-{
-    EntryRead read = EntryRead::complete;
-    const auto readField = [&](auto& field) {
-        if (read != EntryRead::complete) {
-            return;
-        }
-        switch (console::readNumber(field)) {
-        case console::ReadResult::value:
-            break;
-        case console::ReadResult::outOfRange:
-            allFit = false;
-            break;
-        case console::ReadResult::notANumber:
-            read = EntryRead::notANumber;
-            break;
-        case console::ReadResult::endOfInput:
-            read = EntryRead::endOfInput;
-            break;
-        }
+    const auto within = [](long long number, long long lowest, long long highest) {
+        return number >= lowest && number <= highest;
     };
-    readField(salesPersonNo);
-    readField(productNo);
-    readField(totalCash);
-    return read;
+    if (!within(entry.salesPersonNo, 1, salesPersonCount) ||
+        !within(entry.productNo, 1, productCount) || !within(entry.totalCash, 0, maxAmount)) {
+        return false;
+    }
+    return entry.amount() <= maxFigure - productTotal(sales, entry.product()) &&
+           entry.amount() <= maxFigure - salesPersonTotal(sales, entry.salesPerson());
+}
+
+// Adds a valid entry's amount to its cell.
+void book(const Entry& entry, SalesTable& sales)
+{
+    sales[entry.salesPerson()][entry.product()] += entry.amount();
 }
 
 // One row per product, one column per salesperson, the product totals on
@@ -128,7 +148,9 @@ void printReport(const SalesTable& sales)
 
 }  // namespace
 
-int main(int argc, char* argv[])
+// GCC takes main for code that runs once and compiles it for size; this one
+// spends the program's time in its entry loop, so it is marked hot.
+[[gnu::hot]] int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
@@ -138,35 +160,19 @@ int main(int argc, char* argv[])
     console::clrscr();
     for (;;) {
         console::write(entryPrompt);
-
-        std::int16_t salesPersonNo = 0;
-        std::int16_t productNo = 0;
-        std::int32_t totalCash = 0;
-        bool allFit = true;
-        const EntryRead read = readEntry(salesPersonNo, productNo, totalCash, allFit);
-
-        // The sentinel in any field read so far ends the entry phase, whatever
-        // the other fields hold; so does the end of input.
-        if (read == EntryRead::endOfInput || salesPersonNo == sentinel || productNo == sentinel ||
-            totalCash == sentinel) {
+        Entry entry;
+        const EntryRead read = readEntry(entry);
+        // The sentinel in any field read ends the entries, whatever the
+        // other fields hold; so does the end of input.
+        if (read == EntryRead::endOfInput || entry.holdsSentinel()) {
             break;
         }
-        if (read == EntryRead::notANumber) {
-            console::skipLine();
+        if (read == EntryRead::numbers && isValid(entry, sales)) {
+            book(entry, sales);
+            ++entryCount;
+        } else {
+            console::print("\n\aInvalid data entry! Please check the boundaries...\n\n");
         }
-
-        if (read == EntryRead::complete && allFit &&
-            inBounds(salesPersonNo, productNo, totalCash)) {
-            const auto salesPerson = static_cast<std::size_t>(salesPersonNo - 1);
-            const auto product = static_cast<std::size_t>(productNo - 1);
-            const auto amount = static_cast<unsigned long>(totalCash);
-            if (fitsReport(sales, salesPerson, product, amount)) {
-                sales[salesPerson][product] += amount;
-                ++entryCount;
-                continue;
-            }
-        }
-        console::print("\n\aInvalid data entry! Please check the boundaries...\n\n");
     }
 
     // A run without an accepted entry has nothing to report.

@@ -128,14 +128,9 @@ void PrintTo(const Exhausting& program, std::ostream* os)
 }
 
 const Exhausting exhaustingInputs[] = {
-    {"salestable", "", "2 3 100\n",
-     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"
-     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
     {"phonesplit", "/dev/zero", "", "\nEnter telephone number in the form of (555) 555-5555 : "},
     {"ncompare", "/dev/zero", "", "Enter the first string: "},
     {"caseconv", "/dev/zero", "", "\nEnter a string: "},
-    {"floatsum", "", "1 2 ",
-     "\nEnter 1. float value: \nEnter 2. float value: \nEnter 3. float value: "},
 };
 
 class MemoryExhausted : public testing::TestWithParam<Exhausting> {};
@@ -159,6 +154,56 @@ TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A word is never held whole: a number or any other word three times as long
+// as the memory the program may use is read as it streams past, and the
+// program goes on as it would after a short one.
+struct LongWord {
+    const char* name;
+    const char* program;
+    std::string before;  // the input before the word
+    char filling;        // the byte the word is made of
+    std::string after;   // the input after it
+    std::string ending;  // how the program's output ends
+};
+
+void PrintTo(const LongWord& word, std::ostream* os)
+{
+    *os << word.name;
+}
+
+const std::string salestableEnd =
+    "\n    Total ($):           0          100            0            0\n\n\n";
+
+const LongWord longWords[] = {
+    {"salestable_number", "salestable", "2 3 100\n", '7', " 1 1\n-13 0 0\n", salestableEnd},
+    {"salestable_letters", "salestable", "2 3 100\n", 'x', "\n-13 0 0\n", salestableEnd},
+    {"salestable_nul_bytes", "salestable", "2 3 100\n", '\0', "\n-13 0 0\n", salestableEnd},
+    {"ncompare_count", "ncompare", "a\nb\n", '9', "\n",
+     "\nThe first string is less than the second string...\n\n"},
+    {"floatsum_number", "floatsum", "1 2 ", '7', "\n3 4\n", "\n\nThe sum of all: 10.0000\n\n"},
+    {"floatsum_fraction", "floatsum", "1 2 3 0.", '0', "1\n", "\n\nThe sum of all: 6.0000\n\n"},
+};
+
+class LongWords : public testing::TestWithParam<LongWord> {};
+
+TEST_P(LongWords, AreReadInBoundedMemory)
+{
+    if (addressSanitizer) {
+        GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
+    }
+    const LongWord& word = GetParam();
+    const harness::Outcome outcome =
+        run(programPath(word.program),
+            {.input = word.before + std::string(hugeNumberDigits, word.filling) + word.after,
+             .memoryLimit = memoryLimit});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_TRUE(outcome.out.ends_with(word.ending)) << outcome.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongWords, testing::ValuesIn(longWords),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

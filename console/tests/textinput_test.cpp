@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -17,18 +20,16 @@ using console::ReadResult;
 using console::TextInput;
 
 // A reader over `text` whose source gives at most `chunk` bytes a call, so
-// that lines and numbers also cross the ends of the blocks read.
-TextInput readerOf(std::string text, std::size_t chunk = 4096,
-                   std::size_t bufferLimit = std::numeric_limits<std::size_t>::max())
+// that lines and numbers also cross the ends of the blocks read, as they do
+// when a pipe or a terminal gives a few bytes at a time.
+TextInput readerOf(std::string text, std::size_t chunk = 4096)
 {
-    return TextInput(
-        [text = std::move(text), chunk, at = std::size_t{0}](char* buffer,
-                                                             std::size_t size) mutable {
-            const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
-            at += count;
-            return count;
-        },
-        bufferLimit);
+    return TextInput([text = std::move(text), chunk, at = std::size_t{0}](
+                         char* buffer, std::size_t size) mutable {
+        const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
+        at += count;
+        return count;
+    });
 }
 
 // Every line the reader gives, until the end of input.
@@ -41,8 +42,9 @@ std::vector<std::string> linesOf(TextInput reader)
     return lines;
 }
 
-// Each case is read from blocks of one byte, and of many.
-const auto chunkSizes = testing::Values(std::size_t{1}, std::size_t{4096});
+// Each case is read from blocks of one byte, of a few, and of many.
+const auto chunkSizes = testing::Values(std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                        std::size_t{5}, std::size_t{7}, std::size_t{4096});
 
 // "name_chunk1": the case's name and the size of the blocks it is read in.
 template <typename Case>
@@ -127,7 +129,7 @@ struct IntegerCase {
     std::string input;
     ReadResult result;
     long long value;     // stored when the result is a value
-    std::string unread;  // what the next line read gives
+    std::string unread;  // what the next line read gives: the rest after the word
 };
 
 void PrintTo(const IntegerCase& c, std::ostream* os)
@@ -138,7 +140,7 @@ void PrintTo(const IntegerCase& c, std::ostream* os)
 class Integers : public testing::TestWithParam<std::tuple<IntegerCase, std::size_t>> {};
 
 // Each case is read first, and after a number of its own line, from a block
-// already read, where short numbers take a quicker way.
+// already read, where the usual numbers take a quicker way.
 TEST_P(Integers, ReadTheirTrueValue)
 {
     const auto& [c, chunk] = GetParam();
@@ -175,20 +177,20 @@ const IntegerCase integerCases[] = {
     {"wraps_to_sentinel_in_16_bits", "65523\n", ReadResult::outOfRange, 0, ""},
     {"thirty_digits", "123456789012345678901234567890 9\n", ReadResult::outOfRange, 0, " 9"},
     {"beyond_64_bits_negative", "-99999999999999999999\n", ReadResult::outOfRange, 0, ""},
-    // Not numbers: left unread
-    {"word", "abc\n", ReadResult::notANumber, 0, "abc"},
-    {"digits_then_letters", "12abc\n", ReadResult::notANumber, 0, "12abc"},
-    {"thousands_comma", "1,000\n", ReadResult::notANumber, 0, "1,000"},
-    {"decimal_fraction", "1.50\n", ReadResult::notANumber, 0, "1.50"},
-    {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, "0x10"},
-    {"sentinel_with_letters", "-13abc 0 0\n", ReadResult::notANumber, 0, "-13abc 0 0"},
-    {"digits_then_nul", std::string("5\0 1\n", 5), ReadResult::notANumber, 0,
-     std::string("5\0 1", 4)},
-    {"too_large_then_letters", "99999x\n", ReadResult::notANumber, 0, "99999x"},
-    {"sign_alone", "- 5\n", ReadResult::notANumber, 0, "- 5"},
-    {"two_signs", "+-5\n", ReadResult::notANumber, 0, "+-5"},
-    {"decimal_point_first", ".5\n", ReadResult::notANumber, 0, ".5"},
-    {"after_white_space", "  x\n", ReadResult::notANumber, 0, "x"},
+    // Not numbers: the whole word is read, and nothing after it
+    {"word", "abc\n", ReadResult::notANumber, 0, ""},
+    {"digits_then_letters", "12abc 7\n", ReadResult::notANumber, 0, " 7"},
+    {"thousands_comma", "1,000\n", ReadResult::notANumber, 0, ""},
+    {"decimal_fraction", "1.50\n", ReadResult::notANumber, 0, ""},
+    {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, ""},
+    {"sentinel_with_letters", "-13abc 0 0\n", ReadResult::notANumber, 0, " 0 0"},
+    {"digits_then_nul", std::string("5\0 1\n", 5), ReadResult::notANumber, 0, " 1"},
+    {"too_large_then_letters", "99999x\n", ReadResult::notANumber, 0, ""},
+    {"nineteen_digits_then_letter", "1234567890123456789x 5\n", ReadResult::notANumber, 0, " 5"},
+    {"sign_alone", "- 5\n", ReadResult::notANumber, 0, " 5"},
+    {"two_signs", "+-5\n", ReadResult::notANumber, 0, ""},
+    {"decimal_point_first", ".5\n", ReadResult::notANumber, 0, ""},
+    {"after_white_space", "  x\ty\n", ReadResult::notANumber, 0, "\ty"},
     // End of input
     {"empty", "", ReadResult::endOfInput, 0, ""},
     {"only_white_space", " \n\n\t", ReadResult::endOfInput, 0, ""},
@@ -201,6 +203,7 @@ const IntegerCase integerCases[] = {
      "34\n",
      ReadResult::value, 12, ""},
     {"carriage_return_inside_number", "1\r2\n", ReadResult::value, 12, ""},
+    {"carriage_returns_only_before_number", "\r\r\r\r\r\r\r\r9 1\n", ReadResult::value, 9, " 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, Integers, testing::Combine(testing::ValuesIn(integerCases), chunkSizes),
@@ -256,22 +259,38 @@ TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
     EXPECT_EQ(value, 8);
 }
 
-// A number is held whole in the buffer, which grows up to its limit: a
-// vector's max_size() unless the reader is given less, and on a 32-bit
-// machine that is only 2 GiB. A longer number exhausts memory, as operator
-// new does when it finds none (no test sets a new handler).
-TEST(IntegerReads, NumberBeyondTheBufferLimitExhaustsMemory)
+// A word of any length streams through the reader's one block: the source
+// is never asked for more than a block, and the word is read whole, number
+// or not, with the next word read as usual after it.
+TEST(IntegerReads, WordsOfAnyLengthStreamThroughOneBlock)
 {
-    constexpr std::size_t limit = 100000;  // between one block and two
-    long long value = 0;
-    // With the blank after it, the number fills the buffer to its limit.
-    TextInput fits = readerOf(std::string(limit - 1, '9') + " 8", 4096, limit);
-    EXPECT_EQ(fits.readInteger(lowest, highest, value), ReadResult::outOfRange);
-    EXPECT_EQ(fits.readInteger(lowest, highest, value), ReadResult::value);
-    EXPECT_EQ(value, 8);
-
-    TextInput tooLong = readerOf(std::string(limit, '9') + " 8", 4096, limit);
-    EXPECT_THROW(tooLong.readInteger(lowest, highest, value), std::bad_alloc);
+    const std::size_t length = 3 * TextInput::blockSize + 5;
+    const std::tuple<const char*, std::string, ReadResult> cases[] = {
+        {"digits", std::string(length, '9'), ReadResult::outOfRange},
+        {"leading_zeros", std::string(length, '0') + "42", ReadResult::value},
+        {"letters", std::string(length, 'x'), ReadResult::notANumber},
+        {"nul_bytes", std::string(length, '\0'), ReadResult::notANumber},
+        {"digits_then_a_letter", std::string(length, '7') + "x", ReadResult::notANumber},
+    };
+    for (const auto& [name, word, result] : cases) {
+        SCOPED_TRACE(name);
+        std::size_t largestAsked = 0;
+        TextInput reader([text = word + " 8\n", at = std::size_t{0}, &largestAsked](
+                             char* buffer, std::size_t size) mutable {
+            largestAsked = std::max(largestAsked, size);
+            const std::size_t count = text.copy(buffer, size, at);
+            at += count;
+            return count;
+        });
+        long long value = 0;
+        EXPECT_EQ(reader.readInteger(lowest, highest, value), result);
+        if (result == ReadResult::value) {
+            EXPECT_EQ(value, 42);
+        }
+        EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+        EXPECT_EQ(value, 8);
+        EXPECT_EQ(largestAsked, TextInput::blockSize);
+    }
 }
 
 struct FloatCase {
@@ -287,70 +306,112 @@ void PrintTo(const FloatCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class Floats : public testing::TestWithParam<FloatCase> {};
+class Floats : public testing::TestWithParam<std::tuple<FloatCase, std::size_t>> {};
 
+// Compared bit for bit: -0 and 0 are equal as floats, but not here.
 TEST_P(Floats, AreRoundedToSinglePrecision)
 {
-    const FloatCase& c = GetParam();
-    TextInput reader = readerOf(c.input, 1);
+    const auto& [c, chunk] = GetParam();
+    TextInput reader = readerOf(c.input, chunk);
     float value = -1.0F;
     EXPECT_EQ(reader.readFloat(value), c.result);
-    EXPECT_EQ(value, c.result == ReadResult::value ? c.value : -1.0F);
+    const float expected = c.result == ReadResult::value ? c.value : -1.0F;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(expected))
+        << value << " is not " << expected;
     console::Line rest;
     reader.readLine(rest);
     EXPECT_EQ(std::string_view(rest), c.unread);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Floats,
-    testing::Values(
-        // Values
-        FloatCase{"integer", "4\n", ReadResult::value, 4.0F, ""},
-        FloatCase{"fraction", "-2.25 0\n", ReadResult::value, -2.25F, " 0"},
-        FloatCase{"point_first", ".5\n", ReadResult::value, 0.5F, ""},
-        FloatCase{"point_last", "3.\n", ReadResult::value, 3.0F, ""},
-        FloatCase{"negative_zero", "-0 1\n", ReadResult::value, -0.0F, " 1"},
-        FloatCase{"exponent", "1e10\n", ReadResult::value, 1e10F, ""},
-        FloatCase{"signed_exponent", "+25E-1\n", ReadResult::value, 2.5F, ""},
-        FloatCase{"exponent_ends_the_word", "1e2\t3\n", ReadResult::value, 100.0F, "\t3"},
-        FloatCase{"tie_rounds_to_even", "16777217\n", ReadResult::value, 16777216.0F, ""},
-        FloatCase{"just_above_tie_rounds_up", "16777217.0001\n", ReadResult::value, 16777218.0F,
-                  ""},
-        FloatCase{"largest_float", "3.4028235e38\n", ReadResult::value, 3.4028235e38F, ""},
-        FloatCase{"too_small_becomes_zero", "1e-50\n", ReadResult::value, 0.0F, ""},
-        FloatCase{"too_small_negative", "-1e-50\n", ReadResult::value, -0.0F, ""},
-        FloatCase{"smallest_denormal", "1.4e-45\n", ReadResult::value,
-                  std::numeric_limits<float>::denorm_min(), ""},
-        // Just above the midpoint of two floats, by less than a double can
-        // hold: rounded once it is the upper one; through double first it
-        // would be the midpoint, and then, tie to even, the lower one.
-        FloatCase{"one_rounding_to_single", "16777217.000000001\n", ReadResult::value, 16777218.0F,
-                  ""},
-        FloatCase{"one_rounding_near_one", "1.00000005960464477539062500001\n", ReadResult::value,
-                  1.00000012F, ""},
-        FloatCase{"many_digits", "0." + std::string(5000, '0') + "1\n", ReadResult::value, 0.0F,
-                  ""},
-        // Out of range
-        FloatCase{"beyond_float", "3.5e38\n", ReadResult::outOfRange, 0, ""},
-        FloatCase{"beyond_float_negative", "-3.5e38\n", ReadResult::outOfRange, 0, ""},
-        FloatCase{"just_beyond_largest", "3.40282357e38\n", ReadResult::outOfRange, 0, ""},
-        FloatCase{"huge_exponent", "1e99999\n", ReadResult::outOfRange, 0, ""},
-        // Not numbers
-        FloatCase{"infinity", "inf\n", ReadResult::notANumber, 0, "inf"},
-        FloatCase{"nan", "nan\n", ReadResult::notANumber, 0, "nan"},
-        FloatCase{"point_alone", ". 5\n", ReadResult::notANumber, 0, ". 5"},
-        FloatCase{"sign_point", "-.x\n", ReadResult::notANumber, 0, "-.x"},
-        FloatCase{"point_then_exponent", ".e5\n", ReadResult::notANumber, 0, ".e5"},
-        FloatCase{"comma_decimal", ",5\n", ReadResult::notANumber, 0, ",5"},
-        FloatCase{"comma_after_digits", "1,5\n", ReadResult::notANumber, 0, "1,5"},
-        FloatCase{"hexadecimal", "0x10\n", ReadResult::notANumber, 0, "0x10"},
-        FloatCase{"point_then_letter", "3.x\n", ReadResult::notANumber, 0, "3.x"},
-        FloatCase{"e_without_digits", "1e\n", ReadResult::notANumber, 0, "1e"},
-        FloatCase{"e_sign_without_digits", "5e+ 1\n", ReadResult::notANumber, 0, "5e+ 1"},
-        FloatCase{"two_points", "2.5.1\n", ReadResult::notANumber, 0, "2.5.1"},
-        FloatCase{"letter_after_exponent", "1e5x\n", ReadResult::notANumber, 0, "1e5x"},
-        // End of input
-        FloatCase{"end", "  \n", ReadResult::endOfInput, 0, ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+// Decimal digits far out that decide how a number rounds, or do not.
+std::string zeros(std::size_t count)
+{
+    return std::string(count, '0');
+}
+
+// Halfway between the largest float below 2^-125 and 2^-125, whose mantissa
+// is even: 113 significant digits, the most a midpoint has.
+const std::string longestMidpoint =
+    "2.35098863157965179969661952825801219114152454953107794919171482470342032441990021141009"
+    "49256680905818939208984375e-38";
+const float belowSmallNormal = std::nextafter(std::ldexp(1.0F, -125), 0.0F);
+
+const FloatCase floatCases[] = {
+    // Values
+    {"integer", "4\n", ReadResult::value, 4.0F, ""},
+    {"fraction", "-2.25 0\n", ReadResult::value, -2.25F, " 0"},
+    {"point_first", ".5\n", ReadResult::value, 0.5F, ""},
+    {"point_last", "3.\n", ReadResult::value, 3.0F, ""},
+    {"negative_zero", "-0 1\n", ReadResult::value, -0.0F, " 1"},
+    {"negative_zero_with_digits", "-0.000e5\n", ReadResult::value, -0.0F, ""},
+    {"exponent", "1e10\n", ReadResult::value, 1e10F, ""},
+    {"signed_exponent", "+25E-1\n", ReadResult::value, 2.5F, ""},
+    {"exponent_ends_the_word", "1e2\t3\n", ReadResult::value, 100.0F, "\t3"},
+    {"tie_rounds_to_even", "16777217\n", ReadResult::value, 16777216.0F, ""},
+    {"just_above_tie_rounds_up", "16777217.0001\n", ReadResult::value, 16777218.0F, ""},
+    {"largest_float", "3.4028235e38\n", ReadResult::value, 3.4028235e38F, ""},
+    {"too_small_becomes_zero", "1e-50\n", ReadResult::value, 0.0F, ""},
+    {"too_small_negative", "-1e-50\n", ReadResult::value, -0.0F, ""},
+    {"smallest_denormal", "1.4e-45\n", ReadResult::value, std::numeric_limits<float>::denorm_min(),
+     ""},
+    // Just above the midpoint of two floats, by less than a double can
+    // hold: rounded once it is the upper one; through double first it
+    // would be the midpoint, and then, tie to even, the lower one.
+    {"one_rounding_to_single", "16777217.000000001\n", ReadResult::value, 16777218.0F, ""},
+    {"one_rounding_near_one", "1.00000005960464477539062500001\n", ReadResult::value, 1.00000012F,
+     ""},
+    // A tie, broken or not by a digit however far out
+    {"tie_with_a_million_zeros", "16777217." + zeros(1'000'000) + "\n", ReadResult::value,
+     16777216.0F, ""},
+    {"tie_broken_a_million_digits_out", "16777217." + zeros(1'000'000) + "1\n", ReadResult::value,
+     16777218.0F, ""},
+    {"below_tie_a_million_digits_out", "16777216." + std::string(1'000'000, '9') + "\n",
+     ReadResult::value, 16777216.0F, ""},
+    {"longest_midpoint_to_even", longestMidpoint + "\n", ReadResult::value, std::ldexp(1.0F, -125),
+     ""},
+    {"just_below_longest_midpoint",
+     longestMidpoint.substr(0, longestMidpoint.size() - 5) + "4e-38\n", ReadResult::value,
+     belowSmallNormal, ""},
+    // Exponents that move digits into or out of the float's range
+    {"leading_zeros_then_exponent", "0." + zeros(300) + "16777217e308\n", ReadResult::value,
+     16777216.0F, ""},
+    {"trailing_zeros_then_exponent", "16777217" + zeros(300) + "e-300\n", ReadResult::value,
+     16777216.0F, ""},
+    {"tie_broken_before_exponent", "16777217" + zeros(300) + "1e-301\n", ReadResult::value,
+     16777218.0F, ""},
+    {"exponent_with_many_digits", "1e" + zeros(100'000) + "2\n", ReadResult::value, 100.0F, ""},
+    {"tiny_times_huge_exponent", "0." + zeros(100'000) + "25e100001\n", ReadResult::value, 2.5F,
+     ""},
+    {"many_digits", "0." + zeros(5000) + "1\n", ReadResult::value, 0.0F, ""},
+    {"zero_with_huge_exponent", "0e99999999999999999999\n", ReadResult::value, 0.0F, ""},
+    // Out of range
+    {"beyond_float", "3.5e38\n", ReadResult::outOfRange, 0, ""},
+    {"beyond_float_negative", "-3.5e38\n", ReadResult::outOfRange, 0, ""},
+    {"just_beyond_largest", "3.40282357e38\n", ReadResult::outOfRange, 0, ""},
+    {"huge_exponent", "1e99999\n", ReadResult::outOfRange, 0, ""},
+    {"exponent_beyond_64_bits", "1e99999999999999999999 2\n", ReadResult::outOfRange, 0, " 2"},
+    {"million_digit_integer", "1" + zeros(1'000'000) + "\n", ReadResult::outOfRange, 0, ""},
+    // Not numbers: the whole word is read, and nothing after it
+    {"infinity", "inf\n", ReadResult::notANumber, 0, ""},
+    {"nan", "nan 1\n", ReadResult::notANumber, 0, " 1"},
+    {"point_alone", ". 5\n", ReadResult::notANumber, 0, " 5"},
+    {"sign_point", "-.x\n", ReadResult::notANumber, 0, ""},
+    {"point_then_exponent", ".e5\n", ReadResult::notANumber, 0, ""},
+    {"comma_decimal", ",5\n", ReadResult::notANumber, 0, ""},
+    {"comma_after_digits", "1,5\n", ReadResult::notANumber, 0, ""},
+    {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, ""},
+    {"point_then_letter", "3.x\n", ReadResult::notANumber, 0, ""},
+    {"e_without_digits", "1e\n", ReadResult::notANumber, 0, ""},
+    {"e_sign_without_digits", "5e+ 1\n", ReadResult::notANumber, 0, " 1"},
+    {"two_points", "2.5.1\n", ReadResult::notANumber, 0, ""},
+    {"letter_after_exponent", "1e5x\n", ReadResult::notANumber, 0, ""},
+    {"letter_after_a_million_digits", std::string(1'000'000, '5') + "x 1\n", ReadResult::notANumber,
+     0, " 1"},
+    // End of input
+    {"end", "  \n", ReadResult::endOfInput, 0, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(, Floats, testing::Combine(testing::ValuesIn(floatCases), chunkSizes),
+                         nameAndChunk<FloatCase>);
 
 }  // namespace
