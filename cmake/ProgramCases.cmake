@@ -43,6 +43,12 @@ if(WIN32)
     set(PROGRAM_CASE_LINE_END CRLF)
 endif()
 
+# The tests' stand-ins for functions of the C library, which the tests
+# preload into the programs, are built into a folder whose name holds a
+# blank, a quote, a dollar sign and a letter beyond ASCII, as users' folders
+# may: every test that preloads one shows that such a folder does no harm.
+set(TEST_STAND_IN_DIR "${PROJECT_BINARY_DIR}/stand-ins in a b'c $dé")
+
 # The stand-in that stops a program's calendar clock (see StoppedClock.cmake).
 # A Windows program under wine cannot load it, and is given faketime instead.
 set(PROGRAM_CLOCK_LIBRARY "")
@@ -52,11 +58,7 @@ if(NOT WIN32)
     # It goes into programs built with or without the sanitizers alike.
     target_compile_options(stoppedclock PRIVATE -fno-sanitize=all)
     target_link_options(stoppedclock PRIVATE -fno-sanitize=all)
-    # Users' folders hold blanks, quotes, dollar signs and letters beyond
-    # ASCII; the stand-in's folder holds them all, so that every test that
-    # stops the clock shows that they do no harm.
-    set_target_properties(stoppedclock PROPERTIES
-        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/stopped clock's $folder é")
+    set_target_properties(stoppedclock PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TEST_STAND_IN_DIR})
     set(PROGRAM_CLOCK_LIBRARY $<TARGET_FILE:stoppedclock>)
 endif()
 

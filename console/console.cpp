@@ -52,8 +52,23 @@ void report(std::initializer_list<std::string_view> parts)
     platform::writeErrors(message.data(), used);
 }
 
+// The first write that fails ends the program: nothing written after it
+// could reach the user, and nothing more is read for it.
+[[noreturn]] void writeFailed(int error)
+{
+    report({"write error: ", std::strerror(error), "\n"});
+    std::exit(1);
+}
+
+void writeToStandardOutput(const char* bytes, std::size_t size)
+{
+    if (const int error = platform::writeOutput(bytes, size); error != 0) {
+        writeFailed(error);
+    }
+}
+
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-TextOutput textOutput(platform::writeOutput);
+TextOutput textOutput(writeToStandardOutput);
 
 // The new handler: when memory runs out, the program shows what it has
 // printed, says so and ends with status 1.
@@ -155,10 +170,6 @@ void start(const Program& program, int argc, char* argv[])
 int finish()
 {
     textOutput.flush();
-    if (textOutput.error() != 0) {
-        report({"write error: ", std::strerror(textOutput.error()), "\n"});
-        return 1;
-    }
     return 0;
 }
 
@@ -166,7 +177,9 @@ void clrscr()
 {
     if (platform::outputIsTerminal()) {
         textOutput.flush();
-        platform::clearScreen();
+        if (const int error = platform::clearScreen(); error != 0) {
+            writeFailed(error);
+        }
     }
 }
 

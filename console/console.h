@@ -33,15 +33,19 @@ struct Program {
 // returns, and the program goes on.
 void start(const Program& program, int argc, char* argv[]);
 
-// Writes what is still buffered. Returns the program's exit status: 0, or 1
-// when standard output could not be written, which is then reported on
-// standard error ("salestable: write error: No space left on device").
+// Writes what is still buffered, and returns the program's exit status, 0.
+//
+// Output is written as it is flushed, and the first write that fails, at
+// that point or any earlier one, ends the program at once: it is reported on
+// standard error ("salestable: write error: No space left on device"), the
+// exit status is 1, and nothing more is read or written.
 int finish();
 
 // Blanks the screen and puts the cursor in its top-left corner, when
 // standard output is a terminal that can do so (not one whose TERM is
 // "dumb", empty or unset); output sent to a file or a pipe holds no trace
-// of it.
+// of it. Clearing is writing: a clear that fails ends the program as a
+// write does.
 void clrscr();
 
 // Formats like printf.

@@ -12,12 +12,14 @@ namespace console::platform {
 // system's line end for each newline.
 void prepareStreams();
 
-// Reads up to `size` bytes of standard input; gives the count, 0 at the
-// end of input, or -1 with `error` set.
+// Reads up to `size` bytes of standard input, waiting for them as a
+// blocking stream does; gives the count, 0 at the end of input, or -1 with
+// `error` set.
 long readInput(char* buffer, std::size_t size, int& error);
 
-// Writes all the bytes to standard output or to standard error; gives 0,
-// or the error number of the failure.
+// Writes all the bytes to standard output or to standard error, waiting
+// for the stream as a blocking one does; gives 0, or the error number of
+// the failure.
 int writeOutput(const char* bytes, std::size_t size);
 int writeErrors(const char* bytes, std::size_t size);
 
@@ -26,8 +28,8 @@ bool outputIsTerminal();
 
 // Blanks that screen and puts the cursor in its top-left corner, if the
 // terminal can; only called when outputIsTerminal(), after everything
-// written is flushed.
-void clearScreen();
+// written is flushed. Gives 0, or the error number of the failure.
+int clearScreen();
 
 // The light vertical line as the console's character set shows it.
 std::string_view lineChar();

@@ -129,19 +129,22 @@ bool outputIsTerminal()
     return standardOutput().console != nullptr;
 }
 
-void clearScreen()
+int clearScreen()
 {
     const HANDLE screen = standardOutput().console;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (::GetConsoleScreenBufferInfo(screen, &info) == 0) {
-        return;
+        return EIO;
     }
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     const COORD home = {0, 0};
     DWORD written = 0;
-    ::FillConsoleOutputCharacterA(screen, ' ', cells, home, &written);
-    ::FillConsoleOutputAttribute(screen, info.wAttributes, cells, home, &written);
-    ::SetConsoleCursorPosition(screen, home);
+    if (::FillConsoleOutputCharacterA(screen, ' ', cells, home, &written) == 0 ||
+        ::FillConsoleOutputAttribute(screen, info.wAttributes, cells, home, &written) == 0 ||
+        ::SetConsoleCursorPosition(screen, home) == 0) {
+        return EIO;
+    }
+    return 0;
 }
 
 // The code page that the console shows written bytes in; 0 when the process

@@ -24,8 +24,8 @@ void TextOutput::writePastBlock(std::string_view text)
     flush();
     if (text.size() <= block_.size()) {
         write(text);
-    } else if (error_ == 0) {
-        error_ = sink_(text.data(), text.size());
+    } else {
+        sink_(text.data(), text.size());
     }
 }
 
@@ -74,10 +74,10 @@ void TextOutput::vprintTranslated(std::string_view lineChar, const char* format,
 
 void TextOutput::flush()
 {
-    if (error_ == 0 && used_ > 0) {
-        error_ = sink_(block_.data(), used_);
+    if (used_ > 0) {
+        sink_(block_.data(), used_);
+        used_ = 0;
     }
-    used_ = 0;
 }
 
 }  // namespace console

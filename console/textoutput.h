@@ -14,8 +14,9 @@ namespace console {
 
 class TextOutput {
 public:
-    // Writes all of the bytes given; returns 0, or the errno of the failure.
-    using Sink = std::function<int(const char* bytes, std::size_t size)>;
+    // Writes all of the bytes given. A sink that cannot write them does not
+    // return: nothing written afterwards could reach the reader.
+    using Sink = std::function<void(const char* bytes, std::size_t size)>;
 
     explicit TextOutput(Sink sink);
 
@@ -42,10 +43,6 @@ public:
     // Hands everything buffered to the sink.
     void flush();
 
-    // 0, or the errno of the first write that failed; after a failure
-    // nothing more is written.
-    int error() const { return error_; }
-
     static constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
 private:
@@ -60,7 +57,6 @@ private:
     std::array<char, blockSize> block_;  // only the first used_ bytes are ever read
     std::size_t used_ = 0;
     std::string scratch_;
-    int error_ = 0;
 };
 
 }  // namespace console

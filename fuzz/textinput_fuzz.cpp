@@ -1,14 +1,25 @@
 // Feeds arbitrary bytes to the text-mode reader, in blocks of arbitrary
-// sizes, through an arbitrary sequence of reads, and checks what each read
-// may give. Read as lines only, the input must come back whole.
+// sizes, and checks what it gives:
+//   - read as lines, the input comes back whole;
+//   - read as numbers, each word gives what an independent conversion of
+//     the whole word gives (std::from_chars for integers, strtof for
+//     decimals), however long the word;
+//   - read through an arbitrary sequence of reads, each read's result is
+//     within its bounds.
+// The input can be made far longer than the fuzzer's own inputs, by
+// repeating it and by stretching one of its bytes into a long run, so that
+// words and lines cross many blocks of the reader.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/textinput.h"
@@ -32,40 +43,145 @@ std::string inTextMode(const std::string& input)
     return text;
 }
 
-}  // namespace
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The words of the text, as white space separates them.
+std::vector<std::string_view> wordsOf(std::string_view text)
 {
-    FuzzedDataProvider provider(data, size);
-    const auto chunk = provider.ConsumeIntegralInRange<std::size_t>(1, 64);
-    const bool linesOnly = provider.ConsumeBool();
-    const auto operations =
-        provider.ConsumeBytes<std::uint8_t>(provider.ConsumeIntegralInRange<std::size_t>(0, 32));
-    const std::string input = provider.ConsumeRemainingBytesAsString();
-
-    std::size_t at = 0;
-    console::TextInput reader([&](char* buffer, std::size_t room) {
-        const std::size_t count = std::min({room, chunk, input.size() - at});
-        std::memcpy(buffer, input.data() + at, count);
-        at += count;
-        return count;
-    });
-
-    if (linesOnly) {
-        std::string joined;
-        for (console::Line line; reader.readLine(line);) {
-            const std::string_view text = line;
-            require(text.find('\n') == std::string_view::npos && line.c_str()[text.size()] == '\0');
-            joined.append(text) += '\n';
-        }
-        std::string text = inTextMode(input);
-        if (!text.empty() && text.back() != '\n') {
-            text += '\n';  // a last line without a newline still counts
-        }
-        require(joined == text);
-        return 0;
+    std::vector<std::string_view> words;
+    for (auto start = text.find_first_not_of(whiteSpace); start != std::string_view::npos;) {
+        const auto end = std::min(text.find_first_of(whiteSpace, start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(whiteSpace, end);
     }
+    return words;
+}
 
+constexpr std::string_view digits = "0123456789";
+
+// What reading `word` as an integer of min..max must give.
+ReadResult integerOf(std::string_view word, long long min, long long max, long long& value)
+{
+    std::string_view number = word;
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);  // from_chars takes a minus sign only
+        if (number.starts_with('-')) {
+            return ReadResult::notANumber;
+        }
+    }
+    if (number.empty() || number.find_first_not_of(digits, number.starts_with('-') ? 1 : 0) !=
+                              std::string_view::npos) {
+        return ReadResult::notANumber;
+    }
+    if (number == "-") {
+        return ReadResult::notANumber;
+    }
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range || value < min || value > max) {
+        return ReadResult::outOfRange;
+    }
+    require(error == std::errc{} && end == number.data() + number.size());
+    return ReadResult::value;
+}
+
+// Whether `word` is a decimal number: sign, digits and point, exponent.
+bool isDecimal(std::string_view word)
+{
+    const auto mantissaEnd = std::min(word.find_first_of("eE"), word.size());
+    std::string_view mantissa = word.substr(0, mantissaEnd);
+    if (mantissa.starts_with('+') || mantissa.starts_with('-')) {
+        mantissa.remove_prefix(1);
+    }
+    const auto point = mantissa.find('.');
+    const bool digitsAround =
+        mantissa.find_first_not_of(digits) == point &&
+        (point == std::string_view::npos ||
+         mantissa.find_first_not_of(digits, point + 1) == std::string_view::npos) &&
+        mantissa.find_first_of(digits) != std::string_view::npos;
+    if (!digitsAround) {
+        return false;
+    }
+    if (mantissaEnd == word.size()) {
+        return true;
+    }
+    std::string_view exponent = word.substr(mantissaEnd + 1);
+    if (exponent.starts_with('+') || exponent.starts_with('-')) {
+        exponent.remove_prefix(1);
+    }
+    return !exponent.empty() && exponent.find_first_not_of(digits) == std::string_view::npos;
+}
+
+// What reading `word` as a float must give: strtof of the whole word.
+ReadResult floatOf(std::string_view word, float& value)
+{
+    if (!isDecimal(word)) {
+        return ReadResult::notANumber;
+    }
+    const std::string text(word);
+    value = std::strtof(text.c_str(), nullptr);
+    return std::isinf(value) ? ReadResult::outOfRange : ReadResult::value;
+}
+
+// A range from a byte: 8, 16, 32 or 64 bits.
+void rangeOf(std::uint8_t choice, long long& min, long long& max)
+{
+    const int bits = 8 << (choice % 4);
+    max = bits == 64 ? INT64_MAX : (1LL << (bits - 1)) - 1;
+    min = -max - 1;
+}
+
+void checkLines(console::TextInput& reader, const std::string& input)
+{
+    std::string joined;
+    for (console::Line line; reader.readLine(line);) {
+        const std::string_view text = line;
+        require(text.find('\n') == std::string_view::npos && line.c_str()[text.size()] == '\0');
+        joined.append(text) += '\n';
+    }
+    std::string text = inTextMode(input);
+    if (!text.empty() && text.back() != '\n') {
+        text += '\n';  // a last line without a newline still counts
+    }
+    require(joined == text);
+}
+
+void checkNumbers(console::TextInput& reader, const std::string& input,
+                  const std::vector<std::uint8_t>& operations)
+{
+    const std::string text = inTextMode(input);
+    const std::vector<std::string_view> words = wordsOf(text);
+    std::size_t next = 0;
+    for (const std::uint8_t operation : operations) {
+        if (operation % 2 == 0) {
+            long long min = 0;
+            long long max = 0;
+            rangeOf(operation / 2, min, max);
+            long long value = 0;
+            long long expected = 0;
+            const ReadResult result = reader.readInteger(min, max, value);
+            if (next == words.size()) {
+                require(result == ReadResult::endOfInput);
+                return;
+            }
+            require(result == integerOf(words[next++], min, max, expected));
+            require(result != ReadResult::value || value == expected);
+        } else {
+            float value = 0;
+            float expected = 0;
+            const ReadResult result = reader.readFloat(value);
+            if (next == words.size()) {
+                require(result == ReadResult::endOfInput);
+                return;
+            }
+            require(result == floatOf(words[next++], expected));
+            require(result != ReadResult::value ||
+                    std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(expected));
+        }
+    }
+}
+
+void checkAnyReads(console::TextInput& reader, const std::vector<std::uint8_t>& operations)
+{
     console::Line line;
     for (const std::uint8_t operation : operations) {
         switch (operation % 4) {
@@ -77,10 +193,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1: {
-            // A range from the operation: 8, 16, 32 or 64 bits.
-            const int bits = 8 << (operation / 4 % 4);
-            const long long max = bits == 64 ? INT64_MAX : (1LL << (bits - 1)) - 1;
-            const long long min = -max - 1;
+            long long min = 0;
+            long long max = 0;
+            rangeOf(operation / 4, min, max);
             long long value = 0;
             if (reader.readInteger(min, max, value) == ReadResult::value) {
                 require(value >= min && value <= max);
@@ -98,6 +213,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reader.skipLine();
             break;
         }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const auto chunk = provider.ConsumeIntegralInRange<std::size_t>(1, 70'000);
+    const auto mode = provider.ConsumeIntegralInRange<int>(0, 2);
+    const auto repeats = provider.ConsumeIntegralInRange<std::size_t>(1, 8);
+    const auto stretchAt = provider.ConsumeIntegral<std::uint16_t>();
+    const auto stretchBy = provider.ConsumeIntegralInRange<std::size_t>(0, 200'000);
+    const auto operations =
+        provider.ConsumeBytes<std::uint8_t>(provider.ConsumeIntegralInRange<std::size_t>(0, 32));
+    std::string input;
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+    for (std::size_t i = 0; i < repeats; ++i) {
+        input += text;
+    }
+    if (!input.empty() && stretchBy > 0) {
+        const std::size_t at = stretchAt % input.size();
+        input.insert(at, stretchBy, input[at]);
+    }
+
+    std::size_t at = 0;
+    console::TextInput reader([&](char* buffer, std::size_t room) {
+        const std::size_t count = std::min({room, chunk, input.size() - at});
+        std::memcpy(buffer, input.data() + at, count);
+        at += count;
+        return count;
+    });
+
+    switch (mode) {
+    case 0:
+        checkLines(reader, input);
+        break;
+    case 1:
+        checkNumbers(reader, input, operations);
+        break;
+    default:
+        checkAnyReads(reader, operations);
+        break;
     }
     return 0;
 }

@@ -1,18 +1,25 @@
-// Writes arbitrary text through the output buffer, plain and with the line
-// character translated, and checks that exactly the text arrives, with each
-// byte 0xB3 and nothing else replaced. Also gives arbitrary character set
-// names to the choice of line character.
+// Writes arbitrary text through the output buffer, in an arbitrary sequence
+// of writes, formatted prints, prints with the line character translated
+// and flushes, with texts short and far longer than a block, and checks
+// that exactly the text arrives, in order: what snprintf makes of each
+// format, with each byte 0xB3 of a translated print and nothing else
+// replaced. Also gives arbitrary character set names to the choice of line
+// character.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "console/linechar.h"
 #include "console/textoutput.h"
 
 namespace {
+
+using console::TextOutput;
 
 void require(bool condition)
 {
@@ -21,15 +28,54 @@ void require(bool condition)
     }
 }
 
-void printTranslated(console::TextOutput& output, std::string_view lineChar, const char* format,
-                     ...) __attribute__((format(printf, 3, 4)));
-void printTranslated(console::TextOutput& output, std::string_view lineChar, const char* format,
-                     ...)
+// What printf makes of the format and its arguments, by another way.
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    require(length >= 0);
+    std::vector<char> text(static_cast<std::size_t>(length) + 1);
+    static_cast<void>(std::vsnprintf(text.data(), text.size(), format, again));
+    va_end(again);
+    va_end(arguments);
+    return {text.data(), static_cast<std::size_t>(length)};
+}
+
+void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print(TextOutput& output, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    output.vprint(format, arguments);
+    va_end(arguments);
+}
+
+void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
     output.vprintTranslated(lineChar, format, arguments);
     va_end(arguments);
+}
+
+// Each byte 0xB3 of the text as `lineChar`.
+std::string translated(const std::string& text, std::string_view lineChar)
+{
+    std::string result;
+    for (const char c : text) {
+        if (c == '\xB3') {
+            result += lineChar;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -41,27 +87,67 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view lineChar = console::lineCharFor(codeset);
     require(lineChar == "\xB3" || lineChar == "\u2502" || lineChar == "|");
 
-    // What %s gives: the text up to its first NUL byte.
-    const std::string text = provider.ConsumeRemainingBytesAsString();
-    const std::string shown = text.substr(0, text.find('\0'));
-
     std::string written;
-    console::TextOutput output([&](const char* bytes, std::size_t count) {
+    TextOutput output([&](const char* bytes, std::size_t count) {
+        require(count > 0);
         written.append(bytes, count);
-        return 0;
     });
-    output.write(shown);
-    printTranslated(output, lineChar, "%s", shown.c_str());
-    output.flush();
 
-    std::string expected = shown;
-    for (const char c : shown) {
-        if (c == '\xB3') {
-            expected += lineChar;
-        } else {
-            expected += c;
+    std::string expected;
+    while (provider.remaining_bytes() > 0) {
+        // A text, up to the first NUL byte as %s shows it, made longer than
+        // a block or two when the fuzzer asks.
+        std::string text = provider.ConsumeRandomLengthString(64);
+        text = text.substr(0, text.find('\0'));
+        const auto repeats = provider.ConsumeIntegralInRange<std::size_t>(0, 3) == 3
+                                 ? provider.ConsumeIntegralInRange<std::size_t>(1, 3000)
+                                 : 1;
+        std::string longText;
+        for (std::size_t i = 0; i < repeats; ++i) {
+            longText += text;
+        }
+        const auto number = provider.ConsumeIntegral<int>();
+        const auto amount = provider.ConsumeIntegral<unsigned long>();
+        const double value = provider.ConsumeFloatingPoint<double>();
+
+        switch (provider.ConsumeIntegralInRange<int>(0, 7)) {
+        case 0:
+            output.write(longText);
+            expected += longText;
+            break;
+        case 1:
+            print(output, "%s", longText.c_str());
+            expected += longText;
+            break;
+        case 2:
+            print(output, "\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            expected += formatted("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            break;
+        case 3:
+            print(output, "%*s|%.4f", number % 100, longText.c_str(), value);
+            expected += formatted("%*s|%.4f", number % 100, longText.c_str(), value);
+            break;
+        case 4:
+            print(output, "\nEnter a string: ");  // a format without a conversion
+            print(output, "100%% sure\n");
+            expected += "\nEnter a string: 100% sure\n";
+            break;
+        case 5:
+            printTranslated(output, lineChar, "%68s", longText.c_str());
+            expected += translated(formatted("%68s", longText.c_str()), lineChar);
+            break;
+        case 6:
+            printTranslated(output, lineChar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            expected += translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()),
+                                   lineChar);
+            break;
+        default:
+            output.flush();
+            require(written == expected);
+            break;
         }
     }
+    output.flush();
     require(written == expected);
     return 0;
 }

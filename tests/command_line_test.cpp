@@ -84,7 +84,7 @@ TEST_P(CommandLine, IsAnsweredBeforeAnythingElse)
 {
     const auto& [program, c] = GetParam();
     Dialogue dialogue(programPath(program), Dialogue::Channel::terminal,
-                      harness::defaultEnvironment, c.arguments);
+                      {.arguments = c.arguments});
     ASSERT_EQ(dialogue.wait(), c.status) << "it waited for input, or ended otherwise:\n"
                                          << dialogue.output();
     const std::string out = written(dialogue.output());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/process.h"
@@ -93,6 +94,40 @@ TEST_P(OnTerminal, EachPromptComesBeforeTheWait)
 
 INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(scripts), nameOf);
 
+// A stream left non-blocking, by another program or by a parent, says "not
+// ready" where a blocking one waits: the programs wait all the same, for
+// each answer and for room to write.
+class NonBlocking : public testing::TestWithParam<std::tuple<Script, Dialogue::Channel>> {};
+
+TEST_P(NonBlocking, StreamsAreWaitedFor)
+{
+    const auto& [script, channel] = GetParam();
+    Dialogue dialogue(programPath(script.program), channel, {.nonBlocking = true});
+    converse(dialogue, script);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NonBlocking,
+    testing::Combine(testing::ValuesIn(scripts),
+                     testing::Values(Dialogue::Channel::pipes, Dialogue::Channel::terminal)),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).program) +
+               (std::get<1>(test.param) == Dialogue::Channel::pipes ? "_pipes" : "_terminal");
+    });
+
+// Far more output than a pipe holds, written to a non-blocking one.
+TEST(NonBlockingPipe, TakesOutputLargerThanItHolds)
+{
+    const std::string line(1'000'000, 'a');
+    const harness::Outcome outcome =
+        harness::run(programPath("caseconv"), {.input = line + "\n", .nonBlocking = true});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out,
+              "\nEnter a string: \n\n\tIn uppercase: " + std::string(line.size(), 'A') +
+                  "\n\n\tIn lowercase: " + line + "\n\n\n");
+}
+
 // Cursor to the top-left corner, then the whole screen erased.
 const std::string clearScreen = "\x1B[H\x1B[2J";
 
@@ -167,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(, ClearComesAfterWhatWasPrinted,
 TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
 {
     Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal,
-                      {"LC_ALL=C.UTF-8", "TERM=xterm"});
+                      {.environment = {"LC_ALL=C.UTF-8", "TERM=xterm"}});
     ASSERT_TRUE(dialogue.expect(clearScreen));
     ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
     dialogue.send("4 5 250\n");
@@ -189,7 +224,8 @@ TEST(Terminal, WithoutAKnownTypeIsNeverCleared)
         {"LC_ALL=C", "TERM=dumb"}, {"LC_ALL=C", "TERM="}, {"LC_ALL=C"}};
     for (const auto& environment : environments) {
         SCOPED_TRACE(environment.back());
-        Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal, environment);
+        Dialogue dialogue(programPath("salestable"), Dialogue::Channel::terminal,
+                          {.environment = environment});
         ASSERT_TRUE(dialogue.expect("(enter -13 to exit):"));
         dialogue.send("1 1 5\n-13 0 0\n");
         ASSERT_TRUE(dialogue.expect("Total ($):")) << dialogue.output();

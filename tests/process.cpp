@@ -13,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace harness {
@@ -53,6 +54,12 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
+// The stand-in that can make one read or write fail (tests/failonce.cpp),
+// preloaded into every program. The loader splits LD_PRELOAD at blanks, which
+// a build folder may hold, so the program runs in the stand-in's folder and
+// preloads it by its name alone.
+const std::filesystem::path failOnce = FAIL_ONCE_LIBRARY;
+
 // Starts `program` with the given descriptors as its standard streams, in
 // a session of its own whose controlling terminal is `terminal` unless that
 // is -1, and with at most `memoryLimit` bytes of address space unless that
@@ -62,6 +69,7 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
           std::size_t memoryLimit = 0)
 {
     std::vector<std::string> variables = environmentWith(environment);
+    variables.push_back("LD_PRELOAD=./" + failOnce.filename().string());
     std::vector<char*> envp;
     envp.reserve(variables.size() + 1);
     for (auto& variable : variables) {
@@ -80,6 +88,9 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
     const int pid = ::fork();
     check(pid, "fork");
     if (pid == 0) {
+        if (::chdir(failOnce.parent_path().c_str()) != 0) {
+            ::_exit(126);
+        }
         if (terminal >= 0) {
             ::setsid();
             ::ioctl(terminal, TIOCSCTTY, 0);
@@ -186,35 +197,48 @@ std::vector<std::string> allPrograms()
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment, std::chrono::milliseconds timeout)
 {
-    // The program may end before it has read everything.
+    // The program may end before it has read everything, and its output may
+    // go to a pipe that no one reads: SIGPIPE is ignored, here and, since an
+    // ignored signal stays ignored across exec, in the program.
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     Pipe in;
     Pipe out;
     Pipe err;
+    if (streams.nonBlocking) {
+        setNonBlocking(in.read);
+        setNonBlocking(out.write);
+    }
+    if (streams.outputUnread) {
+        ::close(out.read);
+        out.read = -1;
+    }
     const int inFd = openOr(streams.inputPath, O_RDONLY, in.read);
     const int outFd = openOr(streams.outputPath, O_WRONLY, out.write);
-    const int pid = spawn(program, streams.arguments, environment, inFd, outFd, err.write, -1,
-                          streams.memoryLimit);
-    ::close(in.read);
-    ::close(out.write);
-    ::close(err.write);
-    if (inFd != in.read) {
-        ::close(inFd);
-    }
-    if (outFd != out.write) {
-        ::close(outFd);
+    const int errFd = openOr(streams.errorPath, O_WRONLY, err.write);
+    const int pid =
+        spawn(program, streams.arguments, environment, inFd, outFd, errFd, -1, streams.memoryLimit);
+    // The program has its own copies; a path's own descriptor is closed too.
+    for (const auto& [fd, pipeEnd] :
+         {std::pair{inFd, in.read}, std::pair{outFd, out.write}, std::pair{errFd, err.write}}) {
+        ::close(pipeEnd);
+        if (fd != pipeEnd) {
+            ::close(fd);
+        }
     }
     setNonBlocking(in.write);
-    setNonBlocking(out.read);
+    if (out.read >= 0) {
+        setNonBlocking(out.read);
+    }
     setNonBlocking(err.read);
 
     Outcome outcome;
     std::size_t written = 0;
-    if (streams.input.empty() || !streams.inputPath.empty()) {
+    if ((streams.input.empty() && !streams.inputKeptOpen) || !streams.inputPath.empty()) {
         ::close(in.write);
         in.write = -1;
     }
-    bool outOpen = true;
+    int keptOpen = -1;
+    bool outOpen = out.read >= 0;
     bool errOpen = true;
     const auto deadline = Clock::now() + timeout;
     while (outOpen || errOpen) {
@@ -238,24 +262,26 @@ Outcome run(const std::string& program, const Streams& streams,
             errOpen = drain(err.read, outcome.err);
         }
         if (in.write >= 0 && fds[2].revents != 0 && !feed(in.write, streams.input, written)) {
-            ::close(in.write);
+            if (streams.inputKeptOpen && written == streams.input.size()) {
+                keptOpen = in.write;  // closed once the program has ended
+            } else {
+                ::close(in.write);
+            }
             in.write = -1;
         }
     }
-    if (in.write >= 0) {
-        ::close(in.write);
+    for (const int fd : {in.write, keptOpen, out.read, err.read}) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
     }
-    ::close(out.read);
-    ::close(err.read);
     int waitStatus = 0;
     ::waitpid(pid, &waitStatus, 0);
     outcome.status = exitStatus(waitStatus);
     return outcome;
 }
 
-Dialogue::Dialogue(const std::string& program, Channel channel,
-                   const std::vector<std::string>& environment,
-                   const std::vector<std::string>& arguments)
+Dialogue::Dialogue(const std::string& program, Channel channel, const Options& options)
     : channel_(channel)
 {
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
@@ -302,7 +328,18 @@ Dialogue::Dialogue(const std::string& program, Channel channel,
         break;
     }
     }
-    pid_ = spawn(program, arguments, environment, in, out, err.write, screen);
+    if (screen >= 0 && !options.echo) {
+        termios settings{};
+        check(::tcgetattr(screen, &settings), "tcgetattr");
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        check(::tcsetattr(screen, TCSANOW, &settings), "tcsetattr");
+    }
+    if (options.nonBlocking) {
+        // The flag belongs to the stream, which the program shares.
+        setNonBlocking(in);
+        setNonBlocking(out);
+    }
+    pid_ = spawn(program, options.arguments, options.environment, in, out, err.write, screen);
     for (const int fd :
          {inputPipe.read, inputPipe.write, outputPipe.read, outputPipe.write, screen}) {
         if (fd >= 0 && fd != input_ && fd != output_fd_) {

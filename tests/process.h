@@ -18,11 +18,23 @@ std::string programPath(std::string_view name);
 std::vector<std::string> allPrograms();
 
 struct Streams {
-    std::vector<std::string> arguments = {};  // the command line after the program's name
-    std::string input = {};                   // written to standard input, which is then closed
-    std::string inputPath = {};               // or, when set: standard input opened from this path
-    std::string outputPath = {};  // when set: standard output goes to this path, not captured
-    std::size_t memoryLimit = 0;  // when set: the most address space, in bytes, it may map
+    // The command line after the program's name.
+    std::vector<std::string> arguments = {};
+    // Written to standard input, which is then closed unless inputKeptOpen.
+    std::string input = {};
+    bool inputKeptOpen = false;
+    // When set: standard input is opened from this path.
+    std::string inputPath = {};
+    // When set: standard output goes to this path, and is not captured.
+    std::string outputPath = {};
+    // When set: standard output is a pipe that no one reads.
+    bool outputUnread = false;
+    // When set: standard error goes to this path, and is not captured.
+    std::string errorPath = {};
+    // When set: the pipes of standard input and output do not wait.
+    bool nonBlocking = false;
+    // When set: the most address space, in bytes, the program may map.
+    std::size_t memoryLimit = 0;
 };
 
 // The environment the programs run in by default: the C locale, and a
@@ -39,6 +51,10 @@ struct Outcome {
 
 // Runs `program` with the environment of the tests plus `environment`
 // ("NAME=value" each) and waits for it, killing it after `timeout`.
+//
+// Every program runs with a stand-in for read() and write() preloaded
+// (tests/failonce.cpp): with FAIL_ONCE="write 1 EIO" in its environment, the
+// first write to its standard output fails with EIO, and so on.
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment = defaultEnvironment,
             std::chrono::milliseconds timeout = 20s);
@@ -56,9 +72,15 @@ public:
                          // which output() holds once wait() has returned
     };
 
-    Dialogue(const std::string& program, Channel channel,
-             const std::vector<std::string>& environment = defaultEnvironment,
-             const std::vector<std::string>& arguments = {});
+    struct Options {
+        std::vector<std::string> environment = defaultEnvironment;
+        std::vector<std::string> arguments = {};
+        bool nonBlocking = false;  // the program's input and output do not wait
+        bool echo = true;          // the terminal shows what is typed
+    };
+
+    Dialogue(const std::string& program, Channel channel, const Options& options);
+    Dialogue(const std::string& program, Channel channel) : Dialogue(program, channel, Options{}) {}
     ~Dialogue();
     Dialogue(const Dialogue&) = delete;
     Dialogue& operator=(const Dialogue&) = delete;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace {
 
 using harness::programPath;
 using harness::run;
+using namespace std::chrono_literals;
 
 struct Program {
     const char* name;
@@ -55,8 +58,8 @@ TEST_P(WriteError, IsReportedWithStatusOne)
 
 INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(allPrograms), nameOf);
 
-// Output of many blocks, every one of which fails: one message, and the
-// program goes on to its end without writing more.
+// Output of many blocks, every one of which would fail: the first failure
+// is reported, once, and ends the program.
 TEST(ManyBlocksNotWritten, AreReportedOnce)
 {
     std::string entries;
@@ -100,6 +103,165 @@ std::vector<Program> readingPrograms()
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()), nameOf);
+
+// The first write that fails ends the program at once: nothing it wrote
+// afterwards could reach anyone. Its input is a pipe kept open with nothing
+// in it yet, so a program that went on to read would wait here for ever.
+struct Unwritable {
+    const char* name;
+    harness::Streams streams;
+    std::string reason;
+};
+
+void PrintTo(const Unwritable& output, std::ostream* os)
+{
+    *os << output.name;
+}
+
+const Unwritable unwritableOutputs[] = {
+    {"pipe_without_reader", {.outputUnread = true}, "Broken pipe"},
+    {"full_disk", {.outputPath = "/dev/full"}, "No space left on device"},
+};
+
+class FirstWriteError : public testing::TestWithParam<std::tuple<Program, Unwritable>> {};
+
+TEST_P(FirstWriteError, EndsTheRunBeforeAnyRead)
+{
+    const auto& [program, output] = GetParam();
+    harness::Streams streams = output.streams;
+    streams.inputKeptOpen = true;
+    const harness::Outcome outcome = run(programPath(program.name), streams, {"LC_ALL=C"}, 5s);
+    EXPECT_FALSE(outcome.timedOut) << "it read on after its output failed";
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, std::string(program.name) + ": write error: " + output.reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstWriteError,
+                         testing::Combine(testing::ValuesIn(readingPrograms()),
+                                          testing::ValuesIn(unwritableOutputs)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::get<1>(test.param).name;
+                         });
+
+// One read or write that fails, as a stream can fail once (tests/failonce.cpp
+// makes it so): an interruption by a signal, or a stream that is not ready,
+// is waited out and changes nothing; a real error is reported and ends the
+// program there, with nothing written after it.
+struct Fault {
+    const char* name;
+    const char* failOnce;
+    bool reading;        // a fault of reading, which only the reading programs meet
+    std::string reason;  // the error reported, or nothing when it changes nothing
+};
+
+void PrintTo(const Fault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+const Fault faults[] = {
+    {"write_interrupted", "write 1 EINTR", false, ""},
+    {"write_not_ready", "write 1 EAGAIN", false, ""},
+    {"read_interrupted", "read 1 EINTR", true, ""},
+    {"read_not_ready", "read 1 EAGAIN", true, ""},
+    {"write_failing", "write 1 EIO", false, "Input/output error"},
+    {"read_failing", "read 1 EIO", true, "Input/output error"},
+};
+
+class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
+
+TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
+{
+    const auto& [program, fault] = GetParam();
+    if (fault.reading && program.beforeReading.empty()) {
+        GTEST_SKIP() << program.name << " reads nothing";
+    }
+    const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
+    const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
+                                         {"LC_ALL=C", std::string("FAIL_ONCE=") + fault.failOnce});
+    if (fault.reason.empty()) {
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out, expected.out);
+    } else {
+        EXPECT_EQ(outcome.status, 1);
+        const char* const what = fault.reading ? ": read error: " : ": write error: ";
+        EXPECT_EQ(outcome.err, program.name + (what + fault.reason) + "\n");
+        // A failed write is the program's first, and nothing comes after it.
+        EXPECT_EQ(outcome.out, fault.reading ? program.beforeReading : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OneFault, testing::Combine(testing::ValuesIn(allPrograms), testing::ValuesIn(faults)),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
+    });
+
+// The screen is cleared by writing to the terminal, and a clear that fails
+// fails as any write does: reported, and nothing written after it. For
+// salestable, a prompt that cannot be written is followed by no clear before
+// a report.
+struct FailedOnTerminal {
+    const char* name;
+    const char* program;
+    const char* failOnce;
+    std::string typed;   // typed before the program reads
+    std::string screen;  // all the terminal shows
+};
+
+void PrintTo(const FailedOnTerminal& run, std::ostream* os)
+{
+    *os << run.name;
+}
+
+const std::string clearScreen = "\x1B[H\x1B[2J";
+
+const FailedOnTerminal failedOnTerminal[] = {
+    {"salestable_clear", "salestable", "write 1 EIO", "2 3 100\n-13 0 0\n", ""},
+    {"salestable_prompt", "salestable", "write 2 EIO", "2 3 100\n-13 0 0\n", clearScreen},
+    {"bubbleshrink_clear", "bubbleshrink", "write 1 EIO", "", ""},
+    {"bubblestop_clear", "bubblestop", "write 1 ENOSPC", "", ""},
+    {"caseconv_clear", "caseconv", "write 1 EIO", "abc\n", ""},
+    {"floatsum_clear", "floatsum", "write 1 EAGAIN", "1 2 3 4\n", ""},
+};
+
+class FailureOnTerminal : public testing::TestWithParam<FailedOnTerminal> {};
+
+TEST_P(FailureOnTerminal, EndsTheRunWithNothingAfterIt)
+{
+    const FailedOnTerminal& c = GetParam();
+    harness::Dialogue dialogue(
+        programPath(c.program), harness::Dialogue::Channel::terminal,
+        {.environment = {"LC_ALL=C", "TERM=xterm", std::string("FAIL_ONCE=") + c.failOnce},
+         .echo = false});
+    dialogue.send(c.typed);
+    const int status = dialogue.wait();
+    if (std::string_view(c.failOnce).ends_with("EAGAIN")) {
+        // Waited out: the screen is cleared and the run goes on.
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(dialogue.output().starts_with(clearScreen)) << dialogue.output();
+        return;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(dialogue.output(), c.screen);
+    EXPECT_TRUE(dialogue.errors().starts_with(std::string(c.program) + ": write error: "))
+        << dialogue.errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailureOnTerminal, testing::ValuesIn(failedOnTerminal),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A diagnostic that cannot be written either leaves the exit status to say
+// what happened.
+TEST(UnwritableErrors, LeaveTheStatus)
+{
+    const harness::Outcome outcome =
+        run(programPath("dicetally"), {.outputPath = "/dev/full", .errorPath = "/dev/full"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_FALSE(outcome.timedOut);
+}
 
 // AddressSanitizer maps far more address space than a memory limit leaves,
 // and ends a program that runs out of memory by itself.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdarg>
 #include <string>
 
@@ -14,19 +13,10 @@ using console::TextOutput;
 // What a sink has been given: every write, in order.
 struct Recorder {
     std::vector<std::string> writes;
-    int failWith = 0;
-    int calls = 0;
 
     TextOutput::Sink sink()
     {
-        return [this](const char* bytes, std::size_t size) {
-            ++calls;
-            if (failWith != 0) {
-                return failWith;
-            }
-            writes.emplace_back(bytes, size);
-            return 0;
-        };
+        return [this](const char* bytes, std::size_t size) { writes.emplace_back(bytes, size); };
     }
 };
 
@@ -113,42 +103,6 @@ TEST(TextOutput, PlainPrintLeavesHighBytesAlone)
     print(output, "%s", "\xB3\x80");
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
-}
-
-TEST(TextOutput, FirstFailureIsKeptAndNothingMoreIsWritten)
-{
-    Recorder recorder;
-    TextOutput output(recorder.sink());
-    recorder.failWith = ENOSPC;
-    print(output, "lost");
-    output.flush();
-    recorder.failWith = 0;
-    print(output, "after");
-    output.flush();
-    EXPECT_EQ(output.error(), ENOSPC);
-    EXPECT_TRUE(recorder.writes.empty());
-}
-
-// A sink that fails while many blocks are written is called once: the
-// failure is kept, the buffer is emptied each time it fills, and nothing
-// reaches the sink afterwards, however much more is printed.
-TEST(TextOutput, SinkFailingOverManyBlocksIsCalledOnce)
-{
-    Recorder recorder;
-    recorder.failWith = EIO;
-    TextOutput output(recorder.sink());
-    const std::string piece(1000, 'p');
-    for (int i = 0; i < 1000; ++i) {
-        print(output, "%s\n", piece.c_str());
-    }
-    const std::string beyondABlock(2 * TextOutput::blockSize, 'q');
-    output.write(beyondABlock);
-    recorder.failWith = 0;
-    print(output, "%s", "more");
-    output.flush();
-    EXPECT_EQ(output.error(), EIO);
-    EXPECT_EQ(recorder.calls, 1);
-    EXPECT_TRUE(recorder.writes.empty());
 }
 
 }  // namespace
