@@ -1,8 +1,11 @@
 /* Floor: the least work the entry loop can do. It reads the input in
- * blocks, parses each block's digits in one tight loop over its bytes, with
- * no checks beyond the sentinel and the bounds, and writes the prompts in
- * blocks. A number cut by the end of a block is moved to the front and read
- * whole with the next block. */
+ * blocks and goes over each block once: a number is its sign and digits,
+ * added up in a tight loop, and the one byte of white space after it (the
+ * entries measured hold one between numbers) ends it. A NUL byte after the
+ * block stops the digits at its end; what was read of a number cut there
+ * carries over to the next block, so nothing is looked at twice. The entry
+ * is checked only for the sentinel and the bounds, and the prompt is copied
+ * once per entry into a block of output. */
 #include <string.h>
 #include <unistd.h>
 
@@ -11,7 +14,7 @@ static const char prompt[] =
 
 enum { blockSize = 1 << 16 };
 
-static char in[2 * blockSize];
+static char in[blockSize + 1]; /* a block, and the NUL byte after it */
 static char out[blockSize];
 static size_t outEnd;
 
@@ -37,49 +40,40 @@ static void writePrompt(void)
     outEnd += sizeof prompt - 1;
 }
 
-static int isSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
 int main(void)
 {
     unsigned long sales[4][5] = {{0}};
     long field[3];
-    int fields = 0;  /* of the entry being read */
-    size_t kept = 0; /* bytes of a cut number at the front of `in` */
+    int fields = 0;   /* of the entry being read */
+    long value = 0;   /* the digits of the number being read */
+    int negative = 0; /* it began with a minus sign */
 
     writePrompt();
     for (;;) {
         flushOut();
-        ssize_t got = read(0, in + kept, blockSize);
+        ssize_t got = read(0, in, blockSize);
         if (got <= 0) {
             break;
         }
-        size_t size = kept + (size_t)got;
-        /* Parse up to the last white space; what follows may be a number cut
-         * short, unless this is the last block. */
-        size_t limit = size;
-        while (limit > 0 && !isSpace(in[limit - 1])) {
-            --limit;
-        }
+        in[got] = '\0';
         const char* p = in;
-        const char* const end = in + limit;
+        const char* const end = in + got;
         for (;;) {
-            while (p < end && isSpace(*p)) {
+            if (*p == '-') {
+                negative = 1;
+                ++p;
+            }
+            while (*p >= '0' && *p <= '9') {
+                value = value * 10 + (*p - '0');
                 ++p;
             }
             if (p == end) {
-                break;
+                break; /* the number may go on in the next block */
             }
-            int negative = *p == '-';
-            p += negative;
-            long v = 0;
-            while (*p >= '0' && *p <= '9') {
-                v = v * 10 + (*p - '0');
-                ++p;
-            }
-            field[fields++] = negative ? -v : v;
+            ++p; /* the white space that ends it */
+            field[fields++] = negative ? -value : value;
+            value = 0;
+            negative = 0;
             if (fields < 3) {
                 continue;
             }
@@ -93,8 +87,6 @@ int main(void)
             }
             writePrompt();
         }
-        kept = size - limit;
-        memmove(in, in + limit, kept);
     }
     flushOut();
     return 0;

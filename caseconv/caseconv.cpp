@@ -1,6 +1,8 @@
 // caseconv: reads a line and prints it with its letters in upper case, then
 // in lower case. Only the 26 ASCII letters change; every other byte, letters
 // of other alphabets included, stays as it was typed.
+#include <string_view>
+
 #include "console/console.h"
 
 namespace {
@@ -11,21 +13,19 @@ constexpr console::Program program = {
     "one line from standard input.",
 };
 
+// Each byte is written back, changed or not: the loop has no branch, and
+// the compiler makes it work on many bytes at a time.
 void strupr(console::Line& s)
 {
     for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
 }
 
 void strlwr(console::Line& s)
 {
     for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
 }
 
@@ -41,13 +41,16 @@ int main(int argc, char* argv[])
     console::readLine(s);  // the end of input reads as an empty line
 
     // The line is written as it is, up to a NUL byte if it holds one, as
-    // "%s" would show it, but without copying it once more.
+    // "%s" would show it, but without copying it once more. A change of
+    // case moves no NUL byte, so the part shown is measured once; the view
+    // sees the line's own bytes, as each change leaves them.
+    const std::string_view shown = s.c_str();
     strupr(s);
     console::print("\n\n\tIn uppercase: ");
-    console::write(s.c_str());
+    console::write(shown);
     strlwr(s);
     console::print("\n\n\tIn lowercase: ");
-    console::write(s.c_str());
+    console::write(shown);
     console::print("\n\n\n");
     return console::finish();
 }

@@ -1,9 +1,9 @@
 #include "console/line.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "console/memory.h"
+#include "console/platform.h"
 
 namespace console {
 
@@ -11,15 +11,14 @@ namespace {
 
 constexpr std::size_t firstCapacity = 128;
 
-// realloc, which on failure calls the new handler until it succeeds, as
-// operator new does. The block
-// is the line's own, given back by its destructor: realloc, which no
-// container uses, is what lets it grow without a copy.
-char* reallocated(char* bytes, std::size_t capacity)
+// The block resized, keeping its bytes; on failure the new handler is
+// called until it succeeds, as operator new does. The block is the line's
+// own, given back by its destructor: no container grows a block without
+// copying it.
+char* resized(char* bytes, std::size_t capacity, std::size_t newCapacity)
 {
     for (;;) {
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-        if (void* grown = std::realloc(bytes, capacity)) {
+        if (void* grown = platform::resizeBlock(bytes, capacity, newCapacity)) {
             return static_cast<char*>(grown);
         }
         memoryRanOut();
@@ -28,14 +27,14 @@ char* reallocated(char* bytes, std::size_t capacity)
 
 }  // namespace
 
-Line::Line() : bytes_(reallocated(nullptr, firstCapacity)), capacity_(firstCapacity)
+Line::Line() : bytes_(resized(nullptr, 0, firstCapacity)), capacity_(firstCapacity)
 {
     bytes_[0] = '\0';
 }
 
 Line::~Line()
 {
-    std::free(bytes_);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+    platform::freeBlock(bytes_, capacity_);
 }
 
 void Line::clear()
@@ -63,7 +62,7 @@ void Line::reserveMore(std::size_t count)
     if (capacity < needed) {
         capacity = needed;
     }
-    bytes_ = reallocated(bytes_, capacity);
+    bytes_ = resized(bytes_, capacity_, capacity);
     capacity_ = capacity;
 }
 

@@ -34,4 +34,15 @@ int clearScreen();
 // The light vertical line as the console's character set shows it.
 std::string_view lineChar();
 
+// The memory of a block that may grow to many megabytes, such as a long
+// line. resizeBlock gives a block of `newSize` bytes that begins with the
+// first `oldSize` bytes of `block` (nullptr and 0 for a new one), or nullptr,
+// leaving `block` as it was, when memory has run out; freeBlock gives it
+// back. A block of many megabytes grows by moving its pages, not by copying
+// its bytes, and where the system has large pages (2 MiB, say, where a
+// page is 4 KiB) it is made of them: 100 MB then take a few hundred page
+// faults where they would take 25,000.
+void* resizeBlock(void* block, std::size_t oldSize, std::size_t newSize);
+void freeBlock(void* block, std::size_t size);
+
 }  // namespace console::platform
