@@ -31,8 +31,9 @@ bool outputIsTerminal();
 // written is flushed. Gives 0, or the error number of the failure.
 int clearScreen();
 
-// The light vertical line as the console's character set shows it.
-std::string_view lineChar();
+// The light vertical bar (0xB3 in code page 437) as the console's
+// character set shows it.
+std::string_view verticalBar();
 
 // The memory of a block that may grow to many megabytes, such as a long
 // line. resizeBlock gives a block of `newSize` bytes that begins with the

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "console/linechar.h"
 #include "console/textoutput.h"
+#include "console/verticalbar.h"
 
 namespace {
 
@@ -54,23 +54,23 @@ void print(TextOutput& output, const char* format, ...)
     va_end(arguments);
 }
 
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    output.vprintTranslated(lineChar, format, arguments);
+    output.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
 }
 
-// Each byte 0xB3 of the text as `lineChar`.
-std::string translated(const std::string& text, std::string_view lineChar)
+// Each byte 0xB3 of the text as `verticalBar`.
+std::string translated(const std::string& text, std::string_view verticalBar)
 {
     std::string result;
     for (const char c : text) {
         if (c == '\xB3') {
-            result += lineChar;
+            result += verticalBar;
         } else {
             result += c;
         }
@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider provider(data, size);
     const std::string codeset = provider.ConsumeRandomLengthString(32);
-    const std::string_view lineChar = console::lineCharFor(codeset);
-    require(lineChar == "\xB3" || lineChar == "\u2502" || lineChar == "|");
+    const std::string_view verticalBar = console::verticalBarFor(codeset);
+    require(verticalBar == "\xB3" || verticalBar == "\u2502" || verticalBar == "|");
 
     std::string written;
     TextOutput output([&](const char* bytes, std::size_t count) {
@@ -133,13 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            printTranslated(output, lineChar, "%68s", longText.c_str());
-            expected += translated(formatted("%68s", longText.c_str()), lineChar);
+            printWithBars(output, verticalBar, "%68s", longText.c_str());
+            expected += translated(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            printTranslated(output, lineChar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
-            expected += translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()),
-                                   lineChar);
+            printWithBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            expected +=
+                translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;
         default:
             output.flush();

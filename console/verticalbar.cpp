@@ -9,7 +9,7 @@ namespace console {
 
 namespace {
 
-// The OEM code pages that keep the line of code page 437 at 0xB3.
+// The OEM code pages that keep the bar of code page 437 at 0xB3.
 constexpr std::array<std::string_view, 15> oemCodePages = {
     "437", "737", "775", "850", "852", "855", "857", "858",
     "860", "861", "862", "863", "865", "866", "869",
