@@ -1,4 +1,4 @@
-#include "console/linechar.h"
+#include "console/verticalbar.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ bool isOemCodePage(std::string_view name)
 
 }  // namespace
 
-std::string_view lineCharFor(std::string_view codeset)
+std::string_view verticalBarFor(std::string_view codeset)
 {
     const std::string name = normalized(codeset);
     if (name == "UTF8" || name == "CP65001") {  // 65001: the UTF-8 code page of Windows
