@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const auto number = provider.ConsumeIntegral<int>();
         const auto amount = provider.ConsumeIntegral<unsigned long>();
-        const double value = provider.ConsumeFloatingPoint<double>();
+        const auto value = provider.ConsumeFloatingPoint<double>();
 
         switch (provider.ConsumeIntegralInRange<int>(0, 7)) {
         case 0:
