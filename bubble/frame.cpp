@@ -16,7 +16,7 @@ void printItems(const Items& a)
 
 }  // namespace
 
-bool compareStep(Items& a, std::size_t i, int& counter)
+bool compareStep(std::span<std::int16_t> a, std::size_t i, int& counter)
 {
     ++counter;
     if (a[i] > a[i + 1]) {

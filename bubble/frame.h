@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace bubble {
 
@@ -16,7 +17,7 @@ constexpr Items builtInItems = {2, 6, 4, 8, 10, 12, 89, 68, 45, 37};
 // Compares the item at position i with the one at i + 1 and exchanges them
 // when the first is the greater; equal items stay as they are. Every
 // comparison counts. Returns whether the items were exchanged.
-bool compareStep(Items& a, std::size_t i, int& counter);
+bool compareStep(std::span<std::int16_t> a, std::size_t i, int& counter);
 
 // "Data items in original order:" and the items, before the sort.
 void listOriginalOrder(const Items& a);

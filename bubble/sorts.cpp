@@ -1,8 +1,10 @@
 #include "bubble/sorts.h"
 
+#include "bubble/frame.h"
+
 namespace bubble {
 
-void sortWithShrinkingPasses(Items& a, int& counter)
+void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter)
 {
     for (std::size_t pass = 1; pass < a.size(); ++pass) {
         for (std::size_t i = 0; i + pass < a.size(); ++i) {
@@ -11,7 +13,7 @@ void sortWithShrinkingPasses(Items& a, int& counter)
     }
 }
 
-void sortUntilNoChange(Items& a, int& counter)
+void sortUntilNoChange(std::span<std::int16_t> a, int& counter)
 {
     for (std::size_t pass = 1; pass < a.size(); ++pass) {
         bool changeMade = false;
