@@ -250,6 +250,74 @@ TEST(IntegerReads, SixtyFourBitEdgesAreExact)
     }
 }
 
+// A reader whose source gives these blocks, one a call, as a pipe gives
+// what was written into it in pieces.
+TextInput readerOfBlocks(std::vector<std::string> blocks)
+{
+    return TextInput([blocks = std::move(blocks), next = std::size_t{0}](
+                         char* buffer, std::size_t size) mutable -> std::size_t {
+        if (next == blocks.size()) {
+            return 0;
+        }
+        const std::string& block = blocks[next++];
+        return block.copy(buffer, size);
+    });
+}
+
+// Every number the reader gives until it meets something else, and what
+// it met.
+std::pair<std::vector<long long>, ReadResult> numbersOf(TextInput reader)
+{
+    std::vector<long long> values;
+    long long value = 0;
+    ReadResult result = ReadResult::value;
+    while ((result = reader.readInteger(lowest, highest, value)) == ReadResult::value) {
+        values.push_back(value);
+    }
+    return {values, result};
+}
+
+// A number that the end of a block cuts, at every place in it, from the
+// sign to the white space after it. The number is in the block when it is
+// read, so the quick way meets it first: it must hand the whole word on,
+// not take the part in the block for the number.
+TEST(IntegerReads, NumbersCutByTheEndOfABlockAreReadWhole)
+{
+    const std::pair<std::string, long long> numbers[] = {
+        {"123456789012345678", 123'456'789'012'345'678},  // the most digits the quick way takes
+        {"-987654321", -987'654'321},
+        {"+10", 10},
+        {"1234567890123456789", 1'234'567'890'123'456'789},  // one digit more than that
+    };
+    for (const auto& [text, number] : numbers) {
+        for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(text.substr(0, cut) + " | " + text.substr(cut));
+            const auto [values, end] =
+                numbersOf(readerOfBlocks({"0 " + text.substr(0, cut), text.substr(cut) + " 7\n"}));
+            EXPECT_EQ(values, (std::vector<long long>{0, number, 7}));
+            EXPECT_EQ(end, ReadResult::endOfInput);
+        }
+    }
+}
+
+// A block shorter than the one before it leaves that block's bytes after
+// its own: a number at the end of the short block ends there.
+TEST(IntegerReads, ShortBlockEndsWhereItsBytesEnd)
+{
+    const std::pair<std::vector<std::string>, std::vector<long long>> cases[] = {
+        {{"1234567 0\n", "5"}, {1234567, 0, 5}},
+        {{"1234567 0\n", "5", " 6"}, {1234567, 0, 5, 6}},
+        {{"1 22 333 4444\n", "-5"}, {1, 22, 333, 4444, -5}},
+        {{"1\r2\r3\r4 5 6\n"}, {1234, 5, 6}},  // the carriage returns dropped shorten the block
+    };
+    for (const auto& [blocks, expected] : cases) {
+        SCOPED_TRACE(blocks.back());
+        const auto [values, end] = numbersOf(readerOfBlocks(blocks));
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(end, ReadResult::endOfInput);
+    }
+}
+
 TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
 {
     TextInput reader = readerOf(std::string(10000, '9') + " 8", 1);
