@@ -5,6 +5,9 @@
 
 #include <cstdarg>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,106 @@ TEST(TextOutput, FullBlockGoesFirst)
     output.flush();
     EXPECT_EQ(recorder.writes, (std::vector<std::string>{filling, "abcd"}));
 }
+
+// Text of about a block, after a few bytes or none already buffered: what
+// fits in the room left stays in the block; what does not sends the block
+// on first, and then stays in the next block, or, larger than a block, is
+// handed on at once. Each way the text can come in meets the same bounds.
+enum class Outcome {
+    kept,            // buffered with what was there: one write, at the flush
+    blockSentFirst,  // what was there goes at once, the text at the flush
+    sentAtOnce,      // what was there and the text go at once, each whole
+};
+
+struct BoundaryCase {
+    const char* name;
+    std::size_t before;  // bytes already in the block
+    std::size_t size;    // bytes of the text
+    Outcome outcome;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr std::size_t block = TextOutput::blockSize;
+
+const BoundaryCase boundaryCases[] = {
+    // Into an empty block
+    {"a_block_less_one", 0, block - 1, Outcome::kept},
+    {"a_block", 0, block, Outcome::kept},
+    {"a_block_and_one", 0, block + 1, Outcome::sentAtOnce},
+    // After a byte, and after two
+    {"the_rest_after_a_byte", 1, block - 1, Outcome::kept},
+    {"one_past_the_rest_after_two_bytes", 2, block - 1, Outcome::blockSentFirst},
+    {"a_block_after_a_byte", 1, block, Outcome::blockSentFirst},
+    {"a_block_and_one_after_a_byte", 1, block + 1, Outcome::sentAtOnce},
+    // Into the last bytes of the block
+    {"the_last_three_bytes", block - 3, 3, Outcome::kept},
+    {"one_past_the_last_three_bytes", block - 3, 4, Outcome::blockSentFirst},
+};
+
+// How the text comes in.
+enum class Way { written, printed, printedWithBars };
+
+const std::pair<Way, const char*> ways[] = {
+    {Way::written, "written"},
+    {Way::printed, "printed"},
+    {Way::printedWithBars, "printed_with_bars"},
+};
+
+class BlockBounds
+    : public testing::TestWithParam<std::tuple<BoundaryCase, std::pair<Way, const char*>>> {};
+
+TEST_P(BlockBounds, AreKeptToTheByte)
+{
+    const auto& [c, way] = GetParam();
+    Recorder recorder;
+    TextOutput output(recorder.sink());
+    const std::string before(c.before, 'b');
+    const std::string text(c.size, 't');
+    output.write(before);
+    switch (way.first) {
+    case Way::written:
+        output.write(text);
+        break;
+    case Way::printed:
+        print(output, "%s", text.c_str());
+        break;
+    case Way::printedWithBars:
+        printWithBars(output, "|", "%s", text.c_str());
+        break;
+    }
+    const std::vector<std::string> atOnce = recorder.writes;
+    output.flush();
+    const std::vector<std::string> atFlush(
+        recorder.writes.begin() + static_cast<std::ptrdiff_t>(atOnce.size()),
+        recorder.writes.end());
+    std::vector<std::string> expectedAtOnce;
+    std::vector<std::string> expectedAtFlush;
+    switch (c.outcome) {
+    case Outcome::kept:
+        expectedAtFlush = {before + text};
+        break;
+    case Outcome::blockSentFirst:
+        expectedAtOnce = {before};
+        expectedAtFlush = {text};
+        break;
+    case Outcome::sentAtOnce:
+        expectedAtOnce = {before, text};
+        break;
+    }
+    std::erase(expectedAtOnce, "");  // an empty block is never sent
+    EXPECT_EQ(atOnce, expectedAtOnce);
+    EXPECT_EQ(atFlush, expectedAtFlush);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BlockBounds, testing::Combine(testing::ValuesIn(boundaryCases), testing::ValuesIn(ways)),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).second;
+    });
 
 TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
 {
