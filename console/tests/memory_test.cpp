@@ -1,0 +1,341 @@
+// Memory that runs out: a line whose block cannot grow, with no new handler
+// and with one that makes room and returns, on both sides of the size at
+// which a block becomes a mapping of its own; and the programs' handler,
+// which puts out what they printed before it says that memory ran out.
+//
+// Each runs in a child process, whose address space is limited to what it
+// already holds (RLIMIT_AS) and whose free heap is taken, so that no block
+// can grow; what it found is compared here.
+#include <gtest/gtest.h>
+
+#ifdef __linux__
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/line.h"
+
+namespace {
+
+// AddressSanitizer maps far more address space than a limit leaves, and
+// ends a program that runs out of memory by itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20;
+
+// The bytes of address space the process has mapped.
+std::size_t addressSpaceInUse()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Lets the process map no more than it has: the soft limit, which it can
+// raise again up to the hard one.
+void limitAddressSpace()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = addressSpaceInUse();
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+void liftAddressSpaceLimit()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_AS, &limit);
+}
+
+// The free memory of the heap, taken in blocks of 4 KiB or more, so that
+// malloc finds none for a larger block, and given back when asked.
+class Ballast {
+public:
+    void takeAll()
+    {
+        for (std::size_t size = 64 * mebibyte; size >= 4096; size /= 2) {
+            while (count_ < blocks_.size()) {
+                // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+                void* const block = std::malloc(size);
+                if (block == nullptr) {
+                    break;
+                }
+                blocks_.at(count_++) = block;
+            }
+        }
+    }
+
+    void giveBack()
+    {
+        while (count_ > 0) {
+            // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+            std::free(blocks_.at(--count_));
+        }
+    }
+
+private:
+    std::array<void*, 16384> blocks_{};
+    std::size_t count_ = 0;
+};
+
+// The child's ballast, which its new handler gives back.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+Ballast ballast;
+
+// No more memory for the child: nothing mapped beyond what it has, nothing
+// left free in its heap.
+void exhaustMemory()
+{
+    limitAddressSpace();
+    ballast.takeAll();
+}
+
+void restoreMemory()
+{
+    ballast.giveBack();
+    liftAddressSpaceLimit();
+}
+
+struct ChildOutcome {
+    int status = -1;      // the exit status; -1 when it was killed
+    std::string written;  // its standard output and standard error, in order
+};
+
+// Runs `body` in a child process whose standard output and standard error
+// go to one file, and which writes what `body` gives and exits with status
+// 0, unless `body` ends it first.
+ChildOutcome inChild(const std::function<std::string()>& body)
+{
+    // What this process has buffered would be written twice.
+    static_cast<void>(std::fflush(nullptr));
+    std::FILE* const file = std::tmpfile();
+    if (file == nullptr) {
+        ADD_FAILURE() << "no temporary file";
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(::fileno(file), STDOUT_FILENO);
+        ::dup2(::fileno(file), STDERR_FILENO);
+        std::string found;
+        try {
+            found = body();
+        } catch (const std::exception& exception) {
+            found = std::string("threw ") + exception.what() + "\n";
+        }
+        static_cast<void>(::write(STDOUT_FILENO, found.data(), found.size()));
+        std::exit(0);
+    }
+    ChildOutcome outcome;
+    int waitStatus = 0;
+    ::waitpid(pid, &waitStatus, 0);
+    outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    std::rewind(file);
+    for (int c = 0; (c = std::fgetc(file)) != EOF;) {
+        outcome.written += static_cast<char>(c);
+    }
+    static_cast<void>(std::fclose(file));
+    return outcome;
+}
+
+// Whether the system holds a process to its address-space limit: qemu's
+// user mode, for one, lets it be set and ignores it.
+bool limitHolds()
+{
+    static const bool holds = [] {
+        return inChild([] {
+                   limitAddressSpace();
+                   void* const block = ::mmap(nullptr, 64 * mebibyte, PROT_READ | PROT_WRITE,
+                                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                   return block == MAP_FAILED ? "refused" : "mapped";
+               }).written == "refused";
+    }();
+    return holds;
+}
+
+// Why memory cannot be made to run out here, or nothing when it can.
+std::string whyMemoryCannotRunOut()
+{
+    if (addressSanitizer) {
+        return "a memory limit leaves AddressSanitizer no room";
+    }
+    if (!limitHolds()) {
+        return "the address-space limit is not kept here";
+    }
+    return "";
+}
+
+// Bytes that differ from their neighbours, and from one stretch of 4 KiB to
+// the next, so that a piece lost or moved shows.
+std::string patterned(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(1 + (i + i / 4096) % 251);
+    }
+    return bytes;
+}
+
+// "the same", or where the line first differs from `expected`; and whether
+// the NUL follows its bytes.
+std::string compared(const console::Line& line, std::string_view expected)
+{
+    const std::string_view actual = line;
+    if (actual.size() != expected.size()) {
+        return std::to_string(actual.size()) + " bytes, not " + std::to_string(expected.size());
+    }
+    const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin());
+    if (a != actual.end()) {
+        return "differs at byte " + std::to_string(a - actual.begin());
+    }
+    return line.c_str()[line.size()] == '\0' ? "the same" : "the same, with no NUL after it";
+}
+
+struct Growth {
+    const char* name;
+    std::size_t before;  // the line's bytes when it cannot grow
+    std::size_t added;   // the bytes appended then
+};
+
+void PrintTo(const Growth& growth, std::ostream* os)
+{
+    *os << growth.name;
+}
+
+// The line's first block holds 128 bytes, and a block grows to twice its
+// size, or to what is needed when that is more; a block of 2 MiB or more
+// is a mapping of its own.
+const Growth growths[] = {
+    {"small_block", 1000, 100'000},
+    {"just_under_a_mapped_block", 100, 2 * mebibyte - 102},    // to 2 MiB - 1
+    {"small_block_to_a_mapped_one", 100, 2 * mebibyte - 101},  // to 2 MiB
+    {"mapped_block", 3 * mebibyte, 2 * mebibyte},              // from 4 MiB to 8 MiB
+};
+
+class FailedGrowth : public testing::TestWithParam<Growth> {};
+
+// With no new handler, the append throws std::bad_alloc as operator new
+// does, and leaves the line as it was: its bytes, and a block that grows
+// again once there is memory.
+TEST_P(FailedGrowth, ThrowsWithoutAHandlerAndLeavesTheLine)
+{
+    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const Growth& growth = GetParam();
+    const ChildOutcome outcome = inChild([&] {
+        const std::string bytes = patterned(growth.before + growth.added);
+        console::Line line;
+        line.append(bytes.data(), growth.before);
+        std::set_new_handler(nullptr);
+        std::string found;
+        exhaustMemory();
+        try {
+            line.append(bytes.data() + growth.before, growth.added);
+            restoreMemory();
+            found = "grown with no memory\n";
+        } catch (const std::bad_alloc&) {
+            restoreMemory();
+            found = "std::bad_alloc\n";
+        }
+        found += "kept: " + compared(line, std::string_view(bytes).substr(0, growth.before)) + "\n";
+        line.clear();
+        line.append(bytes.data(), bytes.size());
+        found += "grown after: " + compared(line, bytes) + "\n";
+        return found;
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.written, "std::bad_alloc\nkept: the same\ngrown after: the same\n");
+}
+
+// The new handler of the child: it gives back the memory taken and returns,
+// as a handler that frees a cache would, and counts its calls.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+int handlerCalls = 0;
+
+void makeRoom()
+{
+    ++handlerCalls;
+    restoreMemory();
+}
+
+// A handler that makes room and returns: the growth is tried again, and
+// the line holds every byte.
+TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
+{
+    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const Growth& growth = GetParam();
+    const ChildOutcome outcome = inChild([&] {
+        const std::string bytes = patterned(growth.before + growth.added);
+        console::Line line;
+        line.append(bytes.data(), growth.before);
+        std::set_new_handler(makeRoom);
+        exhaustMemory();
+        line.append(bytes.data() + growth.before, growth.added);
+        restoreMemory();
+        return "handler calls: " + std::to_string(handlerCalls) +
+               "\ngrown: " + compared(line, bytes) + "\n";
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.written, "handler calls: 1\ngrown: the same\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedGrowth, testing::ValuesIn(growths),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The programs' handler, set by console::start: when memory runs out while
+// what the program printed is still in the output buffer, as when its
+// input was all there and it never had to wait, it writes that out first,
+// then says so, and the exit status is 1.
+TEST(MemoryExhausted, ShowsWhatWasPrintedThenSaysSo)
+{
+    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    for (const std::size_t size : {std::size_t{100'000}, 3 * mebibyte}) {
+        SCOPED_TRACE("a line grown to " + std::to_string(size) + " bytes");
+        const ChildOutcome outcome = inChild([&] {
+            const console::Program program = {"grower", "Grows a line until memory runs out."};
+            std::array<char, 7> name = {"grower"};
+            std::array<char*, 2> arguments = {name.data(), nullptr};
+            console::start(program, 1, arguments.data());
+            console::print("Enter a string: ");
+            console::print("%d bytes\n", 42);
+            const std::string bytes(size, 'x');
+            console::Line line;
+            exhaustMemory();
+            line.append(bytes.data(), bytes.size());
+            restoreMemory();
+            return std::string("grown with no memory\n");
+        });
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.written, "Enter a string: 42 bytes\ngrower: memory exhausted\n");
+    }
+}
+
+}  // namespace
+
+#endif
