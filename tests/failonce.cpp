@@ -1,10 +1,13 @@
-// A stand-in for the C library's read() and write(), preloaded into the
-// programs that the process tests run (LD_PRELOAD), which makes one call on
-// standard input or output fail as FAIL_ONCE says: "write 1 EIO" makes the
-// first write() to standard output fail with EIO, "read 2 EINTR" the second
-// read() of standard input fail as a signal would interrupt it. The call
-// writes or reads nothing. Every other call, those on standard error among
-// them, and every call when FAIL_ONCE is not set, is the C library's own.
+// A stand-in for the C library's read(), write() and poll(), preloaded into
+// the programs that the process tests run (LD_PRELOAD), which makes one call
+// on standard input or output fail as FAIL_ONCE says: "write 1 EIO" makes
+// the first write() to standard output fail with EIO, "read 2 EINTR" the
+// second read() of standard input fail as a signal would interrupt it. The
+// call writes or reads nothing. A few such faults, separated by commas, fail
+// a call each: "write 1 EAGAIN, poll 1 EINTR" makes the first write say that
+// the stream is not ready, and the first wait for it be interrupted. Every
+// other call, those on standard error among them, and every call when
+// FAIL_ONCE is not set, is the C library's own.
 //
 // It is built only with the tests; no program links it.
 #include <array>
@@ -16,6 +19,7 @@
 #include <utility>
 
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -29,13 +33,14 @@ struct Fault {
 
 int errorNamed(std::string_view name)
 {
-    constexpr std::array<std::pair<std::string_view, int>, 6> errors = {{
+    constexpr std::array<std::pair<std::string_view, int>, 7> errors = {{
         {"EIO", EIO},
         {"ENOSPC", ENOSPC},
         {"EPIPE", EPIPE},
         {"EAGAIN", EAGAIN},
         {"EINTR", EINTR},
         {"EBADF", EBADF},
+        {"ENOMEM", ENOMEM},
     }};
     for (const auto& [errorName, number] : errors) {
         if (errorName == name) {
@@ -45,35 +50,63 @@ int errorNamed(std::string_view name)
     return 0;
 }
 
-// The fault that FAIL_ONCE names, read once; none when it is not set.
-const Fault* fault()
+// The faults that FAIL_ONCE names, read once; none when it is not set.
+struct Faults {
+    std::array<Fault, 4> faults;
+    std::size_t count = 0;
+};
+
+const Faults& namedFaults()
 {
-    static const Fault* const named = [] {
-        static Fault parsed;
+    static const Faults named = [] {
+        Faults parsed;
         const char* const text = std::getenv("FAIL_ONCE");
-        if (text == nullptr) {
-            return static_cast<const Fault*>(nullptr);
+        for (const char* next = text; next != nullptr && *next != '\0';) {
+            Fault fault;
+            std::array<char, 16> error{};
+            int length = 0;
+            // Three fields, the function's name and the error's within
+            // their buffers, and a comma before the next fault: all a
+            // test's own setting needs.
+            // NOLINTNEXTLINE(cert-err34-c)
+            if (parsed.count == parsed.faults.size() ||
+                std::sscanf(next, " %7s %ld %15[A-Z] %n", fault.function, &fault.call, error.data(),
+                            &length) != 3 ||
+                (fault.error = errorNamed(error.data())) == 0) {
+                static_cast<void>(std::fprintf(
+                    stderr,
+                    "failonce: FAIL_ONCE=\"%s\" is not \"read|write|poll N ERROR\", at most %zu "
+                    "of them separated by commas\n",
+                    text, parsed.faults.size()));
+                std::abort();
+            }
+            parsed.faults.at(parsed.count++) = fault;
+            next += length;
+            if (*next == ',') {
+                ++next;
+            }
         }
-        std::array<char, 16> error{};
-        // Three fields, the function's name and the error's within their
-        // buffers: all a test's own setting needs.
-        // NOLINTNEXTLINE(cert-err34-c)
-        if (std::sscanf(text, "%7s %ld %15s", parsed.function, &parsed.call, error.data()) != 3 ||
-            (parsed.error = errorNamed(error.data())) == 0) {
-            static_cast<void>(std::fprintf(
-                stderr, "failonce: FAIL_ONCE=\"%s\" is not \"read|write N ERROR\"\n", text));
-            std::abort();
-        }
-        return static_cast<const Fault*>(&parsed);
+        return parsed;
     }();
     return named;
 }
 
-// Whether this call of `function` is the one to fail; counts the calls.
-bool failsNow(std::string_view function, long& calls)
+// The error with which this call of `function` fails, or 0 when it is the
+// C library's own; counts the calls.
+int errorNow(std::string_view function, long& calls)
 {
-    const Fault* const chosen = fault();
-    return chosen != nullptr && function == chosen->function && ++calls == chosen->call;
+    const Faults& named = namedFaults();
+    if (named.count == 0) {
+        return 0;
+    }
+    ++calls;
+    for (std::size_t i = 0; i < named.count; ++i) {
+        const Fault& fault = named.faults.at(i);
+        if (function == fault.function && calls == fault.call) {
+            return fault.error;
+        }
+    }
+    return 0;
 }
 
 template <typename Function>
@@ -94,9 +127,11 @@ extern "C" {
 ssize_t write(int fd, const void* bytes, size_t size)
 {
     static long calls = 0;
-    if (fd == STDOUT_FILENO && failsNow("write", calls)) {
-        errno = fault()->error;
-        return -1;
+    if (fd == STDOUT_FILENO) {
+        if (const int error = errorNow("write", calls); error != 0) {
+            errno = error;
+            return -1;
+        }
     }
     static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
     return next(fd, bytes, size);
@@ -106,12 +141,27 @@ ssize_t write(int fd, const void* bytes, size_t size)
 ssize_t read(int fd, void* bytes, size_t size)
 {
     static long calls = 0;
-    if (fd == STDIN_FILENO && failsNow("read", calls)) {
-        errno = fault()->error;
-        return -1;
+    if (fd == STDIN_FILENO) {
+        if (const int error = errorNow("read", calls); error != 0) {
+            errno = error;
+            return -1;
+        }
     }
     static const auto next = real<ssize_t (*)(int, void*, size_t)>("read");
     return next(fd, bytes, size);
+}
+
+// The programs wait only for their standard streams.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+int poll(pollfd* streams, nfds_t count, int timeout)
+{
+    static long calls = 0;
+    if (const int error = errorNow("poll", calls); error != 0) {
+        errno = error;
+        return -1;
+    }
+    static const auto next = real<int (*)(pollfd*, nfds_t, int)>("poll");
+    return next(streams, count, timeout);
 }
 
 }  // extern "C"

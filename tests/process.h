@@ -52,9 +52,10 @@ struct Outcome {
 // Runs `program` with the environment of the tests plus `environment`
 // ("NAME=value" each) and waits for it, killing it after `timeout`.
 //
-// Every program runs with a stand-in for read() and write() preloaded
-// (tests/failonce.cpp): with FAIL_ONCE="write 1 EIO" in its environment, the
-// first write to its standard output fails with EIO, and so on.
+// Every program runs with a stand-in for read(), write() and poll()
+// preloaded (tests/failonce.cpp): with FAIL_ONCE="write 1 EIO" in its
+// environment, the first write to its standard output fails with EIO, and
+// so on.
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment = defaultEnvironment,
             std::chrono::milliseconds timeout = 20s);

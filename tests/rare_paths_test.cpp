@@ -1,0 +1,134 @@
+// What few runs of the programs meet, on the console library's side: a
+// diagnostic longer than the buffer it is gathered in, a command line of
+// more than one operand, and a wait for a stream that is not ready, which a
+// signal interrupts or which fails.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/process.h"
+
+namespace {
+
+using harness::programPath;
+using harness::run;
+using namespace std::chrono_literals;
+
+// A diagnostic is gathered in 512 bytes, which are written each time they
+// fill: one of any length comes out whole, about the size of that buffer
+// and far past it.
+TEST(LongDiagnostics, AreWrittenWhole)
+{
+    const std::string tryHelp = "'\nTry 'caseconv --help' for more information.\n";
+    const std::size_t lengths[] = {511, 512, 513, 1024, 1025, 5000};
+    for (const std::string what : {"unrecognized option '", "extra operand '"}) {
+        const std::string start = "caseconv: " + what;
+        for (const std::size_t length : lengths) {
+            SCOPED_TRACE(what + std::to_string(length) + " bytes");
+            // The argument that makes the diagnostic `length` bytes long.
+            const std::string filling(length - start.size() - tryHelp.size() - 2, 'x');
+            const std::string argument = (what.starts_with("extra") ? "xx" : "--") + filling;
+            const harness::Outcome outcome = run(programPath("caseconv"), {.arguments = {argument}},
+                                                 harness::defaultEnvironment, 5s);
+            EXPECT_FALSE(outcome.timedOut);
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, start + argument + tryHelp);
+        }
+    }
+}
+
+// Of several operands, the first is the one reported, wherever the others
+// stand.
+TEST(Operands, TheFirstIsReported)
+{
+    const std::vector<std::string> commandLines[] = {
+        {"first", "second"},
+        {"first", "--", "second"},
+        {"--", "first", "second", "third"},
+    };
+    for (const std::string& program : harness::allPrograms()) {
+        for (const std::vector<std::string>& arguments : commandLines) {
+            SCOPED_TRACE(program + " " + arguments.back());
+            const harness::Outcome outcome = run(programPath(program), {.arguments = arguments});
+            EXPECT_EQ(outcome.status, 2);
+            EXPECT_EQ(outcome.err, program + ": extra operand 'first'\nTry '" + program +
+                                       " --help' for more information.\n");
+        }
+    }
+}
+
+// A stream that is not ready is waited for; a wait that a signal interrupts
+// is made again and changes nothing, and one that fails is reported as the
+// read or the write it was for (tests/failonce.cpp makes each call fail).
+struct Program {
+    const char* name;
+    std::string input;          // enough for a full run
+    std::string beforeReading;  // what it prints before its first read
+};
+
+void PrintTo(const Program& program, std::ostream* os)
+{
+    *os << program.name;
+}
+
+const Program programs[] = {
+    {"salestable", "1 1 5\n-13 0 0\n",
+     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
+    {"caseconv", "abc\n", "\nEnter a string: "},
+    {"floatsum", "1 2 3 4\n", "\nEnter 1. float value: "},
+};
+
+struct Wait {
+    const char* name;
+    const char* failOnce;
+    bool reading;        // a wait to read, or else to write
+    std::string reason;  // the error reported, or nothing when it changes nothing
+};
+
+void PrintTo(const Wait& wait, std::ostream* os)
+{
+    *os << wait.name;
+}
+
+const Wait waits[] = {
+    {"to_write_interrupted", "write 1 EAGAIN, poll 1 EINTR", false, ""},
+    {"to_write_interrupted_twice", "write 1 EAGAIN, poll 1 EINTR, poll 2 EINTR", false, ""},
+    {"to_read_interrupted", "read 1 EAGAIN, poll 1 EINTR", true, ""},
+    {"to_write_failing", "write 1 EAGAIN, poll 1 ENOMEM", false, "Cannot allocate memory"},
+    {"to_read_failing", "read 1 EAGAIN, poll 1 ENOMEM", true, "Cannot allocate memory"},
+    {"to_read_failing_after_an_interruption", "read 1 EAGAIN, poll 1 EINTR, poll 2 ENOMEM", true,
+     "Cannot allocate memory"},
+};
+
+class Waits : public testing::TestWithParam<std::tuple<Program, Wait>> {};
+
+TEST_P(Waits, AreMadeAgainOrEndTheRun)
+{
+    const auto& [program, wait] = GetParam();
+    const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
+    const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
+                                         {"LC_ALL=C", std::string("FAIL_ONCE=") + wait.failOnce});
+    if (wait.reason.empty()) {
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(outcome.out, expected.out);
+    } else {
+        EXPECT_EQ(outcome.status, 1);
+        const char* const what = wait.reading ? ": read error: " : ": write error: ";
+        EXPECT_EQ(outcome.err, program.name + (what + wait.reason) + "\n");
+        // The failed write is the program's first, and nothing comes after it.
+        EXPECT_EQ(outcome.out, wait.reading ? program.beforeReading : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Waits,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(waits)),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) + "_" +
+                                    std::get<1>(test.param).name;
+                         });
+
+}  // namespace
