@@ -4,6 +4,7 @@
 // signal interrupts or which fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,6 +59,31 @@ TEST(Operands, TheFirstIsReported)
                                        " --help' for more information.\n");
         }
     }
+}
+
+// Output larger than a pipe holds, written into a pipe that does not wait:
+// each write takes what fits, and the rest follows once the pipe has room,
+// from where the last write stopped. The line counts up, so that no piece
+// of it looks like another.
+TEST(NonBlockingOutput, ComesOutWholeInPieces)
+{
+    std::string line;
+    std::string upper;
+    for (int i = 0; line.size() < 1'000'000; ++i) {
+        line += "n" + std::to_string(i);
+        upper += "N" + std::to_string(i);
+    }
+    const harness::Outcome outcome =
+        run(programPath("caseconv"), {.input = line + "\n", .nonBlocking = true});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::string expected =
+        "\nEnter a string: \n\n\tIn uppercase: " + upper + "\n\n\tIn lowercase: " + line + "\n\n\n";
+    EXPECT_TRUE(outcome.out == expected)
+        << "differs at byte "
+        << std::mismatch(outcome.out.begin(), outcome.out.end(), expected.begin(), expected.end())
+                   .first -
+               outcome.out.begin();
 }
 
 // A stream that is not ready is waited for; a wait that a signal interrupts

@@ -190,6 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).second;
     });
 
+// Formatted texts of every length up to a few hundred bytes, longer and
+// then shorter, so that some of them fill the room that earlier ones left
+// for formatting exactly: each comes out whole, to its last byte.
+TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
+{
+    std::vector<std::size_t> lengths;
+    for (std::size_t length = 0; length <= 300; ++length) {
+        lengths.push_back(length);
+    }
+    lengths.insert(lengths.end(), lengths.rbegin(), lengths.rend());
+    Recorder recorder;
+    TextOutput output(recorder.sink());
+    std::string expected;
+    for (const std::size_t length : lengths) {
+        const std::string text(length, static_cast<char>('a' + length % 26));
+        print(output, "%s|", text.c_str());
+        expected += text + "|";
+    }
+    output.flush();
+    std::string written;
+    for (const std::string& piece : recorder.writes) {
+        written += piece;
+    }
+    EXPECT_EQ(written, expected);
+}
+
 TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
