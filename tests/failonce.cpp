@@ -69,10 +69,10 @@ const Faults& namedFaults()
             // their buffers, and a comma before the next fault: all a
             // test's own setting needs.
             // NOLINTNEXTLINE(cert-err34-c)
-            if (parsed.count == parsed.faults.size() ||
-                std::sscanf(next, " %7s %ld %15[A-Z] %n", fault.function, &fault.call, error.data(),
-                            &length) != 3 ||
-                (fault.error = errorNamed(error.data())) == 0) {
+            const int fields = std::sscanf(next, " %7s %ld %15[A-Z] %n", fault.function,
+                                           &fault.call, error.data(), &length);
+            if (fields != 3 || (fault.error = errorNamed(error.data())) == 0 ||
+                parsed.count == parsed.faults.size()) {
                 static_cast<void>(std::fprintf(
                     stderr,
                     "failonce: FAIL_ONCE=\"%s\" is not \"read|write|poll N ERROR\", at most %zu "

@@ -36,9 +36,19 @@ TEST(LongDiagnostics, AreWrittenWhole)
             EXPECT_FALSE(outcome.timedOut);
             EXPECT_EQ(outcome.status, 2);
             EXPECT_EQ(outcome.out, "");
-            EXPECT_EQ(outcome.err, start + argument + tryHelp);
+            std::string expected = start;
+            expected += argument;
+            expected += tryHelp;
+            EXPECT_EQ(outcome.err, expected);
         }
     }
+}
+
+// What a program says of the operand "first".
+std::string firstOperandReported(const std::string& program)
+{
+    return program + ": extra operand 'first'\nTry '" + program +
+           " --help' for more information.\n";
 }
 
 // Of several operands, the first is the one reported, wherever the others
@@ -55,8 +65,7 @@ TEST(Operands, TheFirstIsReported)
             SCOPED_TRACE(program + " " + arguments.back());
             const harness::Outcome outcome = run(programPath(program), {.arguments = arguments});
             EXPECT_EQ(outcome.status, 2);
-            EXPECT_EQ(outcome.err, program + ": extra operand 'first'\nTry '" + program +
-                                       " --help' for more information.\n");
+            EXPECT_EQ(outcome.err, firstOperandReported(program));
         }
     }
 }

@@ -129,15 +129,15 @@ ChildOutcome inChild(const std::function<std::string()>& body)
 {
     // What this process has buffered would be written twice.
     static_cast<void>(std::fflush(nullptr));
-    std::FILE* const file = std::tmpfile();
-    if (file == nullptr) {
-        ADD_FAILURE() << "no temporary file";
+    const int file = ::memfd_create("child-output", MFD_CLOEXEC);
+    if (file < 0) {
+        ADD_FAILURE() << "no file for the child's output";
         return {};
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(::fileno(file), STDOUT_FILENO);
-        ::dup2(::fileno(file), STDERR_FILENO);
+        ::dup2(file, STDOUT_FILENO);
+        ::dup2(file, STDERR_FILENO);
         std::string found;
         try {
             found = body();
@@ -151,11 +151,16 @@ ChildOutcome inChild(const std::function<std::string()>& body)
     int waitStatus = 0;
     ::waitpid(pid, &waitStatus, 0);
     outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    std::rewind(file);
-    for (int c = 0; (c = std::fgetc(file)) != EOF;) {
-        outcome.written += static_cast<char>(c);
+    std::array<char, 4096> buffer{};
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(file, buffer.data(), buffer.size(), at);
+        if (got <= 0) {
+            break;
+        }
+        outcome.written.append(buffer.data(), static_cast<std::size_t>(got));
+        at += got;
     }
-    static_cast<void>(std::fclose(file));
+    ::close(file);
     return outcome;
 }
 
