@@ -124,7 +124,8 @@ struct ChildOutcome {
 
 // Runs `body` in a child process whose standard output and standard error
 // go to one file, and which writes what `body` gives and exits with status
-// 0, unless `body` ends it first.
+// 0, unless `body` ends it first. A child that hangs is killed after half a
+// minute.
 ChildOutcome inChild(const std::function<std::string()>& body)
 {
     // What this process has buffered would be written twice.
@@ -136,6 +137,8 @@ ChildOutcome inChild(const std::function<std::string()>& body)
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
+        constexpr unsigned mostSeconds = 30;
+        ::alarm(mostSeconds);
         ::dup2(file, STDOUT_FILENO);
         ::dup2(file, STDERR_FILENO);
         std::string found;
@@ -275,13 +278,18 @@ TEST_P(FailedGrowth, ThrowsWithoutAHandlerAndLeavesTheLine)
 }
 
 // The new handler of the child: it gives back the memory taken and returns,
-// as a handler that frees a cache would, and counts its calls.
+// as a handler that frees a cache would, and counts its calls. Called again
+// and again, it finds that the growth fails with memory to spare, and gives
+// up as operator new would without a handler.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 int handlerCalls = 0;
 
 void makeRoom()
 {
-    ++handlerCalls;
+    constexpr int mostCalls = 10;
+    if (++handlerCalls > mostCalls) {
+        throw std::bad_alloc();
+    }
     restoreMemory();
 }
 
