@@ -32,9 +32,9 @@ void require(bool condition)
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatted(const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
-    std::va_list again;
+    std::va_list again{};
     va_copy(again, arguments);
     const int length = std::vsnprintf(nullptr, 0, format, arguments);
     require(length >= 0);
@@ -48,7 +48,7 @@ std::string formatted(const char* format, ...)
 void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void print(TextOutput& output, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprint(format, arguments);
     va_end(arguments);
@@ -58,7 +58,7 @@ void printWithBars(TextOutput& output, std::string_view verticalBar, const char*
     __attribute__((format(printf, 3, 4)));
 void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);

@@ -23,7 +23,7 @@ struct Recorder {
 void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void print(TextOutput& output, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprint(format, arguments);
     va_end(arguments);
@@ -33,7 +33,7 @@ void printWithBars(TextOutput& output, std::string_view verticalBar, const char*
     __attribute__((format(printf, 3, 4)));
 void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
