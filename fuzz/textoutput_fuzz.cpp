@@ -1,5 +1,5 @@
 // Writes arbitrary text through the output buffer, in an arbitrary sequence
-// of writes, formatted prints, prints with the line character translated
+// of writes, formatted prints, prints with the bar (0xB3) shown as the console shows it
 // and flushes, with texts short and far longer than a block, and checks
 // that exactly the text arrives, in order: what snprintf makes of each
 // format, with each byte 0xB3 of a translated print and nothing else
