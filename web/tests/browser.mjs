@@ -189,10 +189,17 @@ class Browser {
         });
     }
 
-    close() {
-        this.process.kill();
-        return new Promise((resolve) => this.process.on('exit', resolve))
-            .then(() => rmSync(this.profile, { recursive: true, force: true }));
+    // Closes the browser as a user would, so that it and its helper
+    // processes let go of the profile, killing it if it does not go; the
+    // profile is removed with a few retries all the same, for a helper that
+    // is slower to go than the browser.
+    async close() {
+        const exited = new Promise((resolve) => this.process.once('exit', resolve));
+        const stuck = setTimeout(() => this.process.kill(), 5000);
+        this.send('Browser.close').catch(() => this.process.kill());
+        await exited;
+        clearTimeout(stuck);
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 50 });
     }
 }
 
