@@ -380,6 +380,15 @@ function sizeOf(folder) {
     }, 0);
 }
 
+// Every program of the site, which the build makes from its list of them,
+// has its dialogue here.
+for (const file of readdirSync(join(options.site, 'programs')).filter((f) => f.endsWith('.wasm'))) {
+    const name = file.slice(0, -'.wasm'.length);
+    if (!dialogues.some((dialogue) => dialogue.program === name)) {
+        failures.push(`${name}: no dialogue for it`);
+    }
+}
+
 const server = await serve(options.site);
 const browser = new Browser(options.chromium);
 try {

@@ -13,8 +13,9 @@ const source = process.env.SOURCE;
 const build = process.env.BUILD;
 const program = (name) => join(site, 'programs', `${name}.wasm`);
 const golden = (path) => readFileSync(join(source, path), 'utf8');
-const programs = ['salestable', 'bubbleshrink', 'bubblestop', 'dicetally', 'phonesplit', 'ncompare',
-    'caseconv', 'floatsum'];
+// The site's programs, which the build makes from its list of them.
+const programs = readdirSync(join(site, 'programs')).filter((file) => file.endsWith('.wasm'))
+    .map((file) => file.slice(0, -'.wasm'.length));
 const folderOf = (name) => (name.startsWith('bubble') ? 'bubble' : name);
 const newYear2026 = Date.UTC(2026, 0, 1);
 
