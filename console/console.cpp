@@ -185,7 +185,7 @@ void clrscr()
 
 void print(const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     textOutput.vprint(format, arguments);
     va_end(arguments);
@@ -196,12 +196,12 @@ void write(std::string_view text)
     textOutput.write(text);
 }
 
-void printRuled(const char* format, ...)
+void printWithVerticalBars(const char* format, ...)
 {
-    static const std::string_view lineChar = platform::lineChar();
-    std::va_list arguments;
+    static const std::string_view verticalBar = platform::verticalBar();
+    std::va_list arguments{};
     va_start(arguments, format);
-    textOutput.vprintTranslated(lineChar, format, arguments);
+    textOutput.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
 }
 

@@ -55,11 +55,11 @@ void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // user typed: print() would make one more copy of it.
 void write(std::string_view text);
 
-// Formats like printf, with the light vertical line of code page 437 (the
-// byte 0xB3) counted as one column, then writes each such line as the
-// console's character set shows it. Only for the program's own text: what a
-// user typed goes through print().
-void printRuled(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Formats like printf, with the light vertical bar of code page 437 (the
+// byte 0xB3) counted as one column, then writes each byte 0xB3 as the
+// console's character set shows the bar: "\u2502" in UTF-8, '|' in ASCII. Only for the program's
+// own text: what a user typed goes through print().
+void printWithVerticalBars(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads one line of standard input, of any length, without its newline.
 // Returns false, leaving `line` empty, at the end of input.

@@ -10,10 +10,10 @@ namespace console {
 // The bytes of a line, always followed by a NUL byte, so that the C string
 // functions can work on it.
 //
-// It grows through platform::resizeBlock, which moves a large block's pages
-// instead of copying its bytes where the system can: a long line is never
-// held twice over while it grows, as it would be in a std::string. When
-// memory runs out, the new handler is called, as operator new would call it.
+// It grows through platform::resizeBlock, which on Linux moves a large
+// block's pages instead of copying its bytes: a long line is not held twice
+// over while it grows, as it would be in a std::string. When memory runs
+// out, the new handler is called, as operator new would call it.
 class Line {
 public:
     Line();

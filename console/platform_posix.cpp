@@ -13,8 +13,8 @@
 #include <sys/mman.h>
 #endif
 
-#include "console/linechar.h"
 #include "console/platform.h"
+#include "console/verticalbar.h"
 
 namespace console::platform {
 
@@ -104,12 +104,12 @@ int clearScreen()
 
 // The locale (LC_CTYPE) is consulted, then set back to "C", so that nothing
 // else the programs do depends on it. When the user's locale is not
-// installed, the C locale stays, whose line is '|'; "C" itself is always
+// installed, the C locale stays, whose bar is '|'; "C" itself is always
 // there.
-std::string_view lineChar()
+std::string_view verticalBar()
 {
     static_cast<void>(std::setlocale(LC_CTYPE, ""));
-    const std::string_view shown = lineCharFor(nl_langinfo(CODESET));
+    const std::string_view shown = verticalBarFor(nl_langinfo(CODESET));
     static_cast<void>(std::setlocale(LC_CTYPE, "C"));
     return shown;
 }

@@ -2,7 +2,7 @@
 // binary mode, since the library does its own text mode. A standard stream
 // that is a console is written with WriteFile, each newline as carriage
 // return and line feed, and the console shows the bytes in its output code
-// page, the one lineChar() chose the line for; the C runtime's text mode
+// page, the one verticalBar() chose the bar for; the C runtime's text mode
 // would first read them in the runtime's own locale and hand the console
 // other characters. A stream sent to a file or a pipe goes through the C
 // runtime in text mode, which writes each newline as carriage return and
@@ -19,9 +19,9 @@
 #include <io.h>
 #include <windows.h>
 
-#include "console/linechar.h"
-#include "console/lineend.h"
+#include "console/crlf.h"
 #include "console/platform.h"
+#include "console/verticalbar.h"
 
 namespace console::platform {
 
@@ -149,9 +149,9 @@ int clearScreen()
 
 // The code page that the console shows written bytes in; 0 when the process
 // has no console, which gives '|'.
-std::string_view lineChar()
+std::string_view verticalBar()
 {
-    return lineCharFor("CP" + std::to_string(::GetConsoleOutputCP()));
+    return verticalBarFor("CP" + std::to_string(::GetConsoleOutputCP()));
 }
 
 // Windows gives large pages only to a program that holds a privilege for

@@ -31,7 +31,7 @@ void TextOutput::writePastBlock(std::string_view text)
 
 void TextOutput::format(const char* format, std::va_list arguments)
 {
-    std::va_list again;
+    std::va_list again{};
     va_copy(again, arguments);
     scratch_.resize(scratch_.capacity());
     const int length = std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, arguments);
@@ -58,15 +58,15 @@ void TextOutput::vprint(const char* format, std::va_list arguments)
     write(scratch_);
 }
 
-void TextOutput::vprintTranslated(std::string_view lineChar, const char* format,
-                                  std::va_list arguments)
+void TextOutput::vprintWithBars(std::string_view verticalBar, const char* format,
+                                std::va_list arguments)
 {
     this->format(format, arguments);
     std::string_view rest = scratch_;
     for (auto line = rest.find(codePage437Line); line != std::string_view::npos;
          line = rest.find(codePage437Line)) {
         write(rest.substr(0, line));
-        write(lineChar);
+        write(verticalBar);
         rest.remove_prefix(line + 1);
     }
     write(rest);

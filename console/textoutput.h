@@ -23,8 +23,8 @@ public:
     // Formats like vprintf and adds the text to the buffer.
     void vprint(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
 
-    // Like vprint, then writes each byte 0xB3 of the result as `lineChar`.
-    void vprintTranslated(std::string_view lineChar, const char* format, std::va_list arguments)
+    // Like vprint, then writes each byte 0xB3 of the result as `verticalBar`.
+    void vprintWithBars(std::string_view verticalBar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
 
     // Adds the text to the buffer as it is.

@@ -3,6 +3,7 @@
 // generator seeded once from the clock, so every run gives other counts,
 // except that two runs in the same second give the same.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
@@ -17,14 +18,17 @@ constexpr console::Program program = {
 };
 
 constexpr int throwCount = 36000;
-constexpr int faces = 6;
+constexpr std::size_t faces = 6;
+
+// The sums of two dice, from 2 to 12.
+constexpr std::size_t sumCount = 2 * faces - 1;
 
 // The generator that the C standard gives as its example of rand(): values
 // from 0 to 32767, and for a given seed the same values on every system.
-int nextRandom(std::uint32_t& state)
+std::size_t nextRandom(std::uint32_t& state)
 {
     state = state * 1103515245U + 12345U;
-    return static_cast<int>((state / 65536U) % 32768U);
+    return (state / 65536U) % 32768U;
 }
 
 }  // namespace
@@ -37,11 +41,11 @@ int main(int argc, char* argv[])
     std::uint32_t randomState = static_cast<std::uint16_t>(std::time(nullptr));
 
     // Element k counts the throws whose sum is k + 2.
-    std::array<int, 2 * faces - 1> tallyArray{};
+    std::array<int, sumCount> tallyArray{};
     for (int count = 0; count < throwCount; ++count) {
-        const int r1 = nextRandom(randomState) % faces;  // the first die shows r1 + 1
-        const int r2 = nextRandom(randomState) % faces;
-        ++tallyArray[static_cast<std::size_t>(r1) + static_cast<std::size_t>(r2)];
+        const std::size_t r1 = nextRandom(randomState) % faces;  // the first die shows r1 + 1
+        const std::size_t r2 = nextRandom(randomState) % faces;
+        ++tallyArray[r1 + r2];
     }
 
     console::print("\n\nTotal number of times that a possible sum appears for:\n\n");

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,8 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t at = 0;
     console::TextInput reader([&](char* buffer, std::size_t room) {
-        const std::size_t count = std::min({room, chunk, input.size() - at});
-        std::memcpy(buffer, input.data() + at, count);
+        const std::size_t count = input.copy(buffer, std::min(room, chunk), at);
         at += count;
         return count;
     });

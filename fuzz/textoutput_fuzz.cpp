@@ -1,5 +1,5 @@
 // Writes arbitrary text through the output buffer, in an arbitrary sequence
-// of writes, formatted prints, prints with the line character translated
+// of writes, formatted prints, prints with the bar (0xB3) shown as the console shows it
 // and flushes, with texts short and far longer than a block, and checks
 // that exactly the text arrives, in order: what snprintf makes of each
 // format, with each byte 0xB3 of a translated print and nothing else
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "console/linechar.h"
 #include "console/textoutput.h"
+#include "console/verticalbar.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ void require(bool condition)
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatted(const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
-    std::va_list again;
+    std::va_list again{};
     va_copy(again, arguments);
     const int length = std::vsnprintf(nullptr, 0, format, arguments);
     require(length >= 0);
@@ -48,29 +48,29 @@ std::string formatted(const char* format, ...)
 void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void print(TextOutput& output, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprint(format, arguments);
     va_end(arguments);
 }
 
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
-    output.vprintTranslated(lineChar, format, arguments);
+    output.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
 }
 
-// Each byte 0xB3 of the text as `lineChar`.
-std::string translated(const std::string& text, std::string_view lineChar)
+// Each byte 0xB3 of the text as `verticalBar`.
+std::string translated(const std::string& text, std::string_view verticalBar)
 {
     std::string result;
     for (const char c : text) {
         if (c == '\xB3') {
-            result += lineChar;
+            result += verticalBar;
         } else {
             result += c;
         }
@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider provider(data, size);
     const std::string codeset = provider.ConsumeRandomLengthString(32);
-    const std::string_view lineChar = console::lineCharFor(codeset);
-    require(lineChar == "\xB3" || lineChar == "\u2502" || lineChar == "|");
+    const std::string_view verticalBar = console::verticalBarFor(codeset);
+    require(verticalBar == "\xB3" || verticalBar == "\u2502" || verticalBar == "|");
 
     std::string written;
     TextOutput output([&](const char* bytes, std::size_t count) {
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const auto number = provider.ConsumeIntegral<int>();
         const auto amount = provider.ConsumeIntegral<unsigned long>();
-        const double value = provider.ConsumeFloatingPoint<double>();
+        const auto value = provider.ConsumeFloatingPoint<double>();
 
         switch (provider.ConsumeIntegralInRange<int>(0, 7)) {
         case 0:
@@ -133,13 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            printTranslated(output, lineChar, "%68s", longText.c_str());
-            expected += translated(formatted("%68s", longText.c_str()), lineChar);
+            printWithBars(output, verticalBar, "%68s", longText.c_str());
+            expected += translated(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            printTranslated(output, lineChar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
-            expected += translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()),
-                                   lineChar);
+            printWithBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            expected +=
+                translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;
         default:
             output.flush();

@@ -2,12 +2,14 @@
 // that it holds the four punctuation characters of that form, and splits it
 // with the string tokeniser into the area code and the number, which it
 // prints as two integers (the second group of digits joined to the third).
-#include <charconv>
+#include <cerrno>
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 
@@ -19,11 +21,6 @@ constexpr console::Program program = {
     "its number. It reads one line from standard input.",
 };
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Converts the number at the start of `text` as atoi and atol do (white
 // space skipped, one optional sign, the digits up to the first other
 // character, 0 when there are none), but keeps its true value: gives
@@ -31,21 +28,12 @@ bool isSpace(char c)
 template <std::signed_integral T>
 std::optional<T> leadingNumber(const char* text)
 {
-    while (isSpace(*text)) {
-        ++text;
-    }
-    if (*text == '+') {
-        ++text;  // from_chars takes a minus sign only
-        if (*text == '-') {
-            return T{0};
-        }
-    }
-    T value = 0;
-    const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
-    if (error == std::errc::result_out_of_range) {
+    errno = 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (errno == ERANGE || !std::in_range<T>(value)) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<T>(value);
 }
 
 // Splits the line as the tokeniser finds its parts. Gives false when one of

@@ -128,17 +128,17 @@ void book(const Entry& entry, SalesTable& sales)
 // the right and the salesperson totals on the bottom line.
 void printReport(const SalesTable& sales)
 {
-    console::printRuled("\n\n\n%26s%13s%13s%13s%14s", "Person 1", "Person 2", "Person 3",
-                        "Person 4", "\xB3  Total ($)");
-    console::printRuled("\n%27s%13s%13s%13s%13s", "----------", "----------", "----------",
-                        "----------", "\xB3 ----------");
+    console::printWithVerticalBars("\n\n\n%26s%13s%13s%13s%14s", "Person 1", "Person 2", "Person 3",
+                                   "Person 4", "\xB3  Total ($)");
+    console::printWithVerticalBars("\n%27s%13s%13s%13s%13s", "----------", "----------",
+                                   "----------", "----------", "\xB3 ----------");
     for (std::size_t i = 0; i < productCount; ++i) {
-        console::printRuled("\n%68s", "\xB3");
-        console::printRuled("\nProduct %d ($): %11lu%13lu%13lu%13lu  \xB3%10lu",
-                            static_cast<int>(i + 1), sales[0][i], sales[1][i], sales[2][i],
-                            sales[3][i], productTotal(sales, i));
+        console::printWithVerticalBars("\n%68s", "\xB3");
+        console::printWithVerticalBars("\nProduct %d ($): %11lu%13lu%13lu%13lu  \xB3%10lu",
+                                       static_cast<int>(i + 1), sales[0][i], sales[1][i],
+                                       sales[2][i], sales[3][i], productTotal(sales, i));
     }
-    console::printRuled("\n%68s", "\xB3");
+    console::printWithVerticalBars("\n%68s", "\xB3");
     console::print("\n%s%s", "----------------------------------------",
                    "---------------------------------------");
     console::print("\n\n%14s%12lu%13lu%13lu%13lu\n\n\n", "Total ($):", salesPersonTotal(sales, 0),

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -175,6 +176,54 @@ bool feed(int fd, const std::string& input, std::size_t& written)
     return !refused && written < input.size();
 }
 
+// The test's ends of a running program's pipes; -1 where there is none, or
+// none any more.
+struct ParentEnds {
+    int input = -1;     // open while input is still to be written
+    int keptOpen = -1;  // the input's end once all is written, if it stays open
+    int output = -1;
+    int errors = -1;
+};
+
+// Writes `input` to the program and gathers what it writes, until it has
+// closed its output and its errors, or until the deadline; false then. The
+// input's end is closed once all of it is written or the program reads no
+// more, unless it is kept open after all of it.
+bool exchange(ParentEnds& ends, const std::string& input, bool inputKeptOpen, Outcome& outcome,
+              Clock::time_point deadline)
+{
+    std::size_t written = 0;
+    while (ends.output >= 0 || ends.errors >= 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd fds[] = {
+            {ends.output, POLLIN, 0}, {ends.errors, POLLIN, 0}, {ends.input, POLLOUT, 0}};
+        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            fail("poll");
+        }
+        for (const auto& [fd, events, text] :
+             {std::tuple{&ends.output, fds[0].revents, &outcome.out},
+              std::tuple{&ends.errors, fds[1].revents, &outcome.err}}) {
+            if (events != 0 && !drain(*fd, *text)) {
+                ::close(*fd);
+                *fd = -1;
+            }
+        }
+        if (fds[2].revents != 0 && !feed(ends.input, input, written)) {
+            if (inputKeptOpen && written == input.size()) {
+                ends.keptOpen = ends.input;  // closed once the program has ended
+            } else {
+                ::close(ends.input);
+            }
+            ends.input = -1;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string programPath(std::string_view name)
@@ -232,45 +281,16 @@ Outcome run(const std::string& program, const Streams& streams,
     setNonBlocking(err.read);
 
     Outcome outcome;
-    std::size_t written = 0;
     if ((streams.input.empty() && !streams.inputKeptOpen) || !streams.inputPath.empty()) {
         ::close(in.write);
         in.write = -1;
     }
-    int keptOpen = -1;
-    bool outOpen = out.read >= 0;
-    bool errOpen = true;
-    const auto deadline = Clock::now() + timeout;
-    while (outOpen || errOpen) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            outcome.timedOut = true;
-            ::kill(pid, SIGKILL);
-            break;
-        }
-        pollfd fds[] = {{outOpen ? out.read : -1, POLLIN, 0},
-                        {errOpen ? err.read : -1, POLLIN, 0},
-                        {in.write, POLLOUT, 0}};
-        if (::poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
-            fail("poll");
-        }
-        if (fds[0].revents != 0) {
-            outOpen = drain(out.read, outcome.out);
-        }
-        if (fds[1].revents != 0) {
-            errOpen = drain(err.read, outcome.err);
-        }
-        if (in.write >= 0 && fds[2].revents != 0 && !feed(in.write, streams.input, written)) {
-            if (streams.inputKeptOpen && written == streams.input.size()) {
-                keptOpen = in.write;  // closed once the program has ended
-            } else {
-                ::close(in.write);
-            }
-            in.write = -1;
-        }
+    ParentEnds ends{.input = in.write, .output = out.read, .errors = err.read};
+    if (!exchange(ends, streams.input, streams.inputKeptOpen, outcome, Clock::now() + timeout)) {
+        outcome.timedOut = true;
+        ::kill(pid, SIGKILL);
     }
-    for (const int fd : {in.write, keptOpen, out.read, err.read}) {
+    for (const int fd : {ends.input, ends.keptOpen, ends.output, ends.errors}) {
         if (fd >= 0) {
             ::close(fd);
         }

@@ -326,7 +326,8 @@ TEST_P(Floats, AreRoundedToSinglePrecision)
 // Decimal digits far out that decide how a number rounds, or do not.
 std::string zeros(std::size_t count)
 {
-    return std::string(count, '0');
+    std::string digits(count, '0');
+    return digits;
 }
 
 // Halfway between the largest float below 2^-125 and 2^-125, whose mantissa

@@ -23,19 +23,19 @@ struct Recorder {
 void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void print(TextOutput& output, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     output.vprint(format, arguments);
     va_end(arguments);
 }
 
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-void printTranslated(TextOutput& output, std::string_view lineChar, const char* format, ...)
+void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
-    output.vprintTranslated(lineChar, format, arguments);
+    output.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
 }
 
@@ -87,11 +87,11 @@ TEST(TextOutput, FullBlockGoesFirst)
     EXPECT_EQ(recorder.writes, (std::vector<std::string>{filling, "abcd"}));
 }
 
-TEST(TextOutput, LineCharIsTranslatedInFormatAndArguments)
+TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
     TextOutput output(recorder.sink());
-    printTranslated(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
+    printWithBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
 }

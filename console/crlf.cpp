@@ -1,4 +1,4 @@
-#include "console/lineend.h"
+#include "console/crlf.h"
 
 namespace console {
 

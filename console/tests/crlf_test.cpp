@@ -1,6 +1,6 @@
 // The console's line end: each newline becomes carriage return and line
 // feed, in pieces of any size, and never split between two pieces.
-#include "console/lineend.h"
+#include "console/crlf.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-class LineEnd : public testing::TestWithParam<Case> {};
+class CrLfCopy : public testing::TestWithParam<Case> {};
 
-TEST_P(LineEnd, IsCarriageReturnAndLineFeed)
+TEST_P(CrLfCopy, IsCarriageReturnAndLineFeed)
 {
     for (const std::size_t size : {std::size_t{2}, std::size_t{3}, std::size_t{4096}}) {
         SCOPED_TRACE("pieces of " + std::to_string(size));
@@ -47,7 +47,7 @@ std::string nameOf(const testing::TestParamInfo<Case>& test)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , LineEnd,
+    , CrLfCopy,
     testing::Values(Case{"no_newline", "Total ($):", "Total ($):"},
                     Case{"every_newline", "\n\n\nPerson 1\n", "\r\n\r\n\r\nPerson 1\r\n"},
                     Case{"other_bytes_kept", "\xB3 \xE2\x94\x82\a\n", "\xB3 \xE2\x94\x82\a\r\n"}),

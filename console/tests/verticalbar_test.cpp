@@ -1,5 +1,5 @@
-// The line character chosen for each console character set.
-#include "console/linechar.h"
+// The bytes that show the bar in each console character set.
+#include "console/verticalbar.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@ struct Case {
     std::string shown;
 };
 
-class LineChar : public testing::TestWithParam<Case> {};
+class VerticalBar : public testing::TestWithParam<Case> {};
 
-TEST_P(LineChar, TakesOneColumnInItsCharacterSet)
+TEST_P(VerticalBar, IsShownByTheBytesOfItsCharacterSet)
 {
-    EXPECT_EQ(console::lineCharFor(GetParam().codeset), GetParam().shown);
+    EXPECT_EQ(console::verticalBarFor(GetParam().codeset), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LineChar,
+INSTANTIATE_TEST_SUITE_P(, VerticalBar,
                          testing::Values(
                              // OEM code pages that hold the line at 0xB3
                              Case{"IBM437", "\xB3"}, Case{"CP437", "\xB3"}, Case{"ibm-850", "\xB3"},
@@ -45,5 +45,22 @@ INSTANTIATE_TEST_SUITE_P(, LineChar,
                              }
                              return name.empty() ? std::string("empty") : name;
                          });
+
+// Every OEM code page that keeps the bar at 0xB3, under each of the names
+// a system gives it; the pages beside them have other letters there.
+TEST(OemCodePages, ShowTheBarAsTheByteOfCodePage437WhereTheyHaveIt)
+{
+    const char* const pages[] = {"437", "737", "775", "850", "852", "855", "857", "858",
+                                 "860", "861", "862", "863", "865", "866", "869"};
+    for (const char* const page : pages) {
+        for (const char* const prefix : {"IBM", "CP", "OEM", "ibm-", "cp"}) {
+            const std::string name = std::string(prefix) + page;
+            EXPECT_EQ(console::verticalBarFor(name), "\xB3") << name;
+        }
+    }
+    for (const char* const page : {"864", "874", "1250", "1252", "4370", "43"}) {
+        EXPECT_EQ(console::verticalBarFor(std::string("CP") + page), "|") << page;
+    }
+}
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "console/linechar.h"
+#include "console/verticalbar.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@ namespace console {
 
 namespace {
 
-// The OEM code pages that keep the line of code page 437 at 0xB3.
+// The OEM code pages that keep the bar of code page 437 at 0xB3.
 constexpr std::array<std::string_view, 15> oemCodePages = {
     "437", "737", "775", "850", "852", "855", "857", "858",
     "860", "861", "862", "863", "865", "866", "869",
@@ -40,7 +40,7 @@ bool isOemCodePage(std::string_view name)
 
 }  // namespace
 
-std::string_view lineCharFor(std::string_view codeset)
+std::string_view verticalBarFor(std::string_view codeset)
 {
     const std::string name = normalized(codeset);
     if (name == "UTF8" || name == "CP65001") {  // 65001: the UTF-8 code page of Windows

@@ -1,4 +1,5 @@
-// The line end of a Windows console, which the library writes itself.
+// Newlines as carriage return and line feed, for a Windows console, which
+// the library writes to itself.
 #pragma once
 
 #include <cstddef>
