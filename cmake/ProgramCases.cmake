@@ -159,7 +159,8 @@ function(add_program_case_table program)
     endif()
     set_directory_properties(PROPERTIES PROGRAM_CASE_TABLE ${program})
 
-    # Made afresh, so that no case of an earlier table is left in it.
+    # Made afresh, so that it holds no case that the table has lost (the web
+    # page's tests run every case they find there).
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases)
     file(REMOVE_RECURSE ${dir})
     set(cases "")
