@@ -138,14 +138,26 @@ const Fault faults[] = {
     {"read_failing", "read 1 EIO", true, "Input/output error"},
 };
 
+// Every program with each fault it can meet: a program that reads nothing
+// meets no fault of reading.
+std::vector<std::tuple<Program, Fault>> faultsMet()
+{
+    std::vector<std::tuple<Program, Fault>> met;
+    for (const Program& program : harness::programTable()) {
+        for (const Fault& fault : faults) {
+            if (program.reads() || !fault.reading) {
+                met.emplace_back(program, fault);
+            }
+        }
+    }
+    return met;
+}
+
 class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
 
 TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
 {
     const auto& [program, fault] = GetParam();
-    if (fault.reading && !program.reads()) {
-        GTEST_SKIP() << program.name << " reads nothing";
-    }
     const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
     const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
                                          {"LC_ALL=C", std::string("FAIL_ONCE=") + fault.failOnce});
@@ -162,13 +174,9 @@ TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneFault,
-                         testing::Combine(testing::ValuesIn(harness::programTable()),
-                                          testing::ValuesIn(faults)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" +
-                                    std::get<1>(test.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), [](const auto& test) {
+    return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
+});
 
 // The screen is cleared by writing to the terminal, and a clear that fails
 // fails as any write does: reported, and nothing written after it. For
