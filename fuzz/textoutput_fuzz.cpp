@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/tests/printing.h"
 #include "console/textoutput.h"
 #include "console/verticalbar.h"
 
@@ -45,24 +46,8 @@ std::string formatted(const char* format, ...)
     return {text.data(), static_cast<std::size_t>(length)};
 }
 
-void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void print(TextOutput& output, const char* format, ...)
-{
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.vprint(format, arguments);
-    va_end(arguments);
-}
-
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-{
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.vprintWithBars(verticalBar, format, arguments);
-    va_end(arguments);
-}
+using console::testing::print;
+using console::testing::printWithBars;
 
 // Each byte 0xB3 of the text as `verticalBar`.
 std::string translated(const std::string& text, std::string_view verticalBar)
