@@ -9,6 +9,23 @@
 # that time. The case passes when standard output equals tests/<case>.out byte for
 # byte, standard error is empty and the exit status is 0.
 #
+#   add_program_case_table(<program> PROMPT <text> CASES
+#       <case> <input> <answer>
+#       ...)
+#
+# The same for cases kept as rows of a table, in the C locale: the program
+# reads <input>, and must write <text> (what it prints before it reads, the
+# same for every row) followed by <answer>. The texts are CMake strings, so
+# "\n", "\r" and "\t" stand for their characters. The table writes each row
+# into cases/<case>.in and cases/<case>.out in the build folder, where its
+# test reads them as it reads a case's files; one table a folder.
+#
+# program_case_files(<files variable> <clock variable> <program>.<case>)
+#
+# Gives the files of a case registered so far, <files>.in (when there is
+# one) and <files>.out, and the time its clock stands at (empty when it is
+# not stopped): for the checks that run a program's case again.
+#
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
 # On Windows the expected output has carriage return and line feed for each
@@ -78,6 +95,36 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     set(PROGRAM_TEST_FIXTURES emulator)
 endif()
 
+# Registers the test <program>.<case> on the case's files, <files>.in and
+# <files>.out.
+function(add_program_case program case files locale clock)
+    if(NOT EXISTS ${files}.out)
+        message(FATAL_ERROR "${program} case '${case}' has no ${case}.out")
+    endif()
+    add_test(NAME ${program}.${case}
+        COMMAND ${CMAKE_COMMAND}
+            -DPROGRAM=$<TARGET_FILE:${program}>
+            -DCASE=${files}
+            -DLOCALE=${locale}
+            -DLOCPATH=${PROGRAM_CASE_LOCALES}
+            "-DCLOCK=${clock}"
+            "-DCLOCK_LIBRARY=${PROGRAM_CLOCK_LIBRARY}"
+            "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+            -DLINE_END=${PROGRAM_CASE_LINE_END}
+            -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
+            -P ${PROGRAM_CASE_RUNNER})
+    set(fixtures ${PROGRAM_TEST_FIXTURES})
+    if(locale MATCHES "IBM437")
+        list(APPEND fixtures locale.ibm437)
+    elseif(locale MATCHES "UTF-8" AND CMAKE_CROSSCOMPILING)
+        list(APPEND fixtures locale.utf8)
+    endif()
+    set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
+        FIXTURES_REQUIRED "${fixtures}")
+    set_property(GLOBAL PROPERTY PROGRAM_CASE_FILES_${program}.${case} ${files})
+    set_property(GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${program}.${case} "${clock}")
+endfunction()
+
 function(add_program_cases program)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "LOCALE;CLOCK" "")
     if(NOT arg_LOCALE)
@@ -89,31 +136,56 @@ function(add_program_cases program)
     if(WASI AND arg_LOCALE MATCHES "IBM437")
         return()
     endif()
-    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-
     foreach(case IN LISTS arg_UNPARSED_ARGUMENTS)
-        if(NOT EXISTS ${dir}/${case}.out)
-            message(FATAL_ERROR "${program} case '${case}' has no ${case}.out")
-        endif()
-        add_test(NAME ${program}.${case}
-            COMMAND ${CMAKE_COMMAND}
-                -DPROGRAM=$<TARGET_FILE:${program}>
-                -DCASE=${dir}/${case}
-                -DLOCALE=${arg_LOCALE}
-                -DLOCPATH=${PROGRAM_CASE_LOCALES}
-                "-DCLOCK=${arg_CLOCK}"
-                "-DCLOCK_LIBRARY=${PROGRAM_CLOCK_LIBRARY}"
-                "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                -DLINE_END=${PROGRAM_CASE_LINE_END}
-                -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${case}
-                -P ${PROGRAM_CASE_RUNNER})
-        set(fixtures ${PROGRAM_TEST_FIXTURES})
-        if(arg_LOCALE MATCHES "IBM437")
-            list(APPEND fixtures locale.ibm437)
-        elseif(arg_LOCALE MATCHES "UTF-8" AND CMAKE_CROSSCOMPILING)
-            list(APPEND fixtures locale.utf8)
-        endif()
-        set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
-            FIXTURES_REQUIRED "${fixtures}")
+        add_program_case(${program} ${case} ${CMAKE_CURRENT_SOURCE_DIR}/${case} ${arg_LOCALE}
+            "${arg_CLOCK}")
     endforeach()
+endfunction()
+
+# The rows are read by their place among the arguments (ARGV4, ARGV5, ...),
+# which keeps each text as it was written, blanks, semicolons and empty
+# texts included.
+function(add_program_case_table program)
+    if(ARGC LESS 7 OR NOT ARGV1 STREQUAL "PROMPT" OR NOT ARGV3 STREQUAL "CASES")
+        message(FATAL_ERROR "add_program_case_table(${program} PROMPT <text> CASES <rows>)")
+    endif()
+    math(EXPR leftOver "(${ARGC} - 4) % 3")
+    if(NOT leftOver EQUAL 0)
+        message(FATAL_ERROR "${program}'s table has a row without its name, input or answer")
+    endif()
+    get_directory_property(tableMade PROGRAM_CASE_TABLE)
+    if(tableMade)
+        message(FATAL_ERROR "${program}'s table is the second in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    set_directory_properties(PROPERTIES PROGRAM_CASE_TABLE ${program})
+
+    # Made afresh, so that it holds no case that the table has lost (the web
+    # page's tests run every case they find there).
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/cases)
+    file(REMOVE_RECURSE ${dir})
+    set(cases "")
+    math(EXPR lastRow "${ARGC} - 3")
+    foreach(nameAt RANGE 4 ${lastRow} 3)
+        math(EXPR inputAt "${nameAt} + 1")
+        math(EXPR answerAt "${nameAt} + 2")
+        set(case "${ARGV${nameAt}}")
+        # A row that lost a field would shift the next row's input here.
+        if(NOT case MATCHES "^[a-z0-9]+(-[a-z0-9]+)*$" OR case IN_LIST cases)
+            message(FATAL_ERROR "${program}'s table has a row named '${case}'")
+        endif()
+        list(APPEND cases ${case})
+        file(WRITE ${dir}/${case}.in "${ARGV${inputAt}}")
+        file(WRITE ${dir}/${case}.out "${ARGV2}${ARGV${answerAt}}")
+        add_program_case(${program} ${case} ${dir}/${case} C "")
+    endforeach()
+endfunction()
+
+function(program_case_files filesVariable clockVariable test)
+    get_property(files GLOBAL PROPERTY PROGRAM_CASE_FILES_${test})
+    if(NOT files)
+        message(FATAL_ERROR "there is no golden case ${test}")
+    endif()
+    get_property(clock GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${test})
+    set(${filesVariable} ${files} PARENT_SCOPE)
+    set(${clockVariable} "${clock}" PARENT_SCOPE)
 endfunction()

@@ -185,7 +185,7 @@ void clrscr()
 
 void print(const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     textOutput.vprint(format, arguments);
     va_end(arguments);
@@ -199,7 +199,7 @@ void write(std::string_view text)
 void printWithVerticalBars(const char* format, ...)
 {
     static const std::string_view verticalBar = platform::verticalBar();
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
     textOutput.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);

@@ -31,7 +31,7 @@ void TextOutput::writePastBlock(std::string_view text)
 
 void TextOutput::format(const char* format, std::va_list arguments)
 {
-    std::va_list again;
+    std::va_list again{};
     va_copy(again, arguments);
     scratch_.resize(scratch_.capacity());
     const int length = std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, arguments);

@@ -1,5 +1,5 @@
 // Writes arbitrary text through the output buffer, in an arbitrary sequence
-// of writes, formatted prints, prints with the line character translated
+// of writes, formatted prints, prints with the bar (0xB3) shown as the console shows it
 // and flushes, with texts short and far longer than a block, and checks
 // that exactly the text arrives, in order: what snprintf makes of each
 // format, with each byte 0xB3 of a translated print and nothing else
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/tests/printing.h"
 #include "console/textoutput.h"
 #include "console/verticalbar.h"
 
@@ -32,9 +33,9 @@ void require(bool condition)
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatted(const char* format, ...)
 {
-    std::va_list arguments;
+    std::va_list arguments{};
     va_start(arguments, format);
-    std::va_list again;
+    std::va_list again{};
     va_copy(again, arguments);
     const int length = std::vsnprintf(nullptr, 0, format, arguments);
     require(length >= 0);
@@ -45,24 +46,8 @@ std::string formatted(const char* format, ...)
     return {text.data(), static_cast<std::size_t>(length)};
 }
 
-void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void print(TextOutput& output, const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    output.vprint(format, arguments);
-    va_end(arguments);
-}
-
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    output.vprintWithBars(verticalBar, format, arguments);
-    va_end(arguments);
-}
+using console::testing::print;
+using console::testing::printWithBars;
 
 // Each byte 0xB3 of the text as `verticalBar`.
 std::string translated(const std::string& text, std::string_view verticalBar)

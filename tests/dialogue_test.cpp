@@ -9,109 +9,74 @@
 #include <vector>
 
 #include "tests/process.h"
+#include "tests/programs.h"
 
 namespace {
 
 using harness::Dialogue;
+using harness::Program;
 using harness::programPath;
 
-struct Step {
-    std::string prompt;  // waited for
-    std::string answer;  // then typed
-};
+// Each program that reads, in the dialogue of its row in the table.
+const std::vector<Program> readers = harness::readingPrograms();
 
-struct Script {
-    const char* program;
-    std::vector<Step> steps;
-    std::string result;  // the last text the program shows
-};
-
-const Script scripts[] = {
-    {"salestable",
-     {{"(enter -13 to exit):", "2 3 100\n"},
-      {"(enter -13 to exit):", "7 1 50\n"},
-      {"Please check the boundaries...", ""},
-      {"(enter -13 to exit):", "-13 0 0\n"}},
-     "Total ($):"},
-    {"phonesplit", {{"(555) 555-5555 : ", "(555) 555-5555\n"}}, "Telephone number : 5555555"},
-    {"ncompare",
-     {{"Enter the first string: ", "apple\n"},
-      {"Enter the second string: ", "apricot\n"},
-      {"Enter character count to be compared: ", "many\n"},
-      {"Enter character count to be compared: ", "3\n"}},
-     "The first string is less than the second string..."},
-    {"caseconv", {{"Enter a string: ", "Hello\n"}}, "In lowercase: hello"},
-    {"floatsum",
-     {{"Enter 1. float value: ", "1\n"},
-      {"Enter 2. float value: ", "2\n"},
-      {"Enter 3. float value: ", "three\n"},
-      {"Enter 3. float value: ", "3\n"},
-      {"Enter 4. float value: ", "4\n"}},
-     "The sum of all: 10.0000"},
-};
-
-void PrintTo(const Script& script, std::ostream* os)
+void converse(Dialogue& dialogue, const Program& program)
 {
-    *os << script.program;
-}
-
-void converse(Dialogue& dialogue, const Script& script)
-{
-    for (const Step& step : script.steps) {
+    for (const harness::Step& step : program.dialogue) {
         ASSERT_TRUE(dialogue.expect(step.prompt))
             << "no '" << step.prompt << "' on the screen; it shows:\n"
             << dialogue.output();
         dialogue.send(step.answer);
     }
-    ASSERT_TRUE(dialogue.expect(script.result)) << dialogue.output();
+    ASSERT_TRUE(dialogue.expect(program.result)) << dialogue.output();
     EXPECT_EQ(dialogue.wait(), 0);
     EXPECT_EQ(dialogue.errors(), "");
 }
 
-std::string nameOf(const testing::TestParamInfo<Script>& test)
+std::string nameOf(const testing::TestParamInfo<Program>& test)
 {
-    return test.param.program;
+    return test.param.name;
 }
 
-class OverPipes : public testing::TestWithParam<Script> {};
+class OverPipes : public testing::TestWithParam<Program> {};
 
 TEST_P(OverPipes, EachPromptComesBeforeTheWait)
 {
-    Dialogue dialogue(programPath(GetParam().program), Dialogue::Channel::pipes);
+    Dialogue dialogue(programPath(GetParam().name), Dialogue::Channel::pipes);
     converse(dialogue, GetParam());
     EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos) << "a pipe got a screen clear";
 }
 
-INSTANTIATE_TEST_SUITE_P(, OverPipes, testing::ValuesIn(scripts), nameOf);
+INSTANTIATE_TEST_SUITE_P(, OverPipes, testing::ValuesIn(readers), nameOf);
 
-class OnTerminal : public testing::TestWithParam<Script> {};
+class OnTerminal : public testing::TestWithParam<Program> {};
 
 TEST_P(OnTerminal, EachPromptComesBeforeTheWait)
 {
-    Dialogue dialogue(programPath(GetParam().program), Dialogue::Channel::terminal);
+    Dialogue dialogue(programPath(GetParam().name), Dialogue::Channel::terminal);
     converse(dialogue, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(scripts), nameOf);
+INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(readers), nameOf);
 
 // A stream left non-blocking, by another program or by a parent, says "not
 // ready" where a blocking one waits: the programs wait all the same, for
 // each answer and for room to write.
-class NonBlocking : public testing::TestWithParam<std::tuple<Script, Dialogue::Channel>> {};
+class NonBlocking : public testing::TestWithParam<std::tuple<Program, Dialogue::Channel>> {};
 
 TEST_P(NonBlocking, StreamsAreWaitedFor)
 {
-    const auto& [script, channel] = GetParam();
-    Dialogue dialogue(programPath(script.program), channel, {.nonBlocking = true});
-    converse(dialogue, script);
+    const auto& [program, channel] = GetParam();
+    Dialogue dialogue(programPath(program.name), channel, {.nonBlocking = true});
+    converse(dialogue, program);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , NonBlocking,
-    testing::Combine(testing::ValuesIn(scripts),
+    testing::Combine(testing::ValuesIn(readers),
                      testing::Values(Dialogue::Channel::pipes, Dialogue::Channel::terminal)),
     [](const auto& test) {
-        return std::string(std::get<0>(test.param).program) +
+        return std::string(std::get<0>(test.param).name) +
                (std::get<1>(test.param) == Dialogue::Channel::pipes ? "_pipes" : "_terminal");
     });
 
@@ -131,16 +96,34 @@ TEST(NonBlockingPipe, TakesOutputLargerThanItHolds)
 // Cursor to the top-left corner, then the whole screen erased.
 const std::string clearScreen = "\x1B[H\x1B[2J";
 
+// The programs that clear the screen do so before anything else; the others
+// never write an escape sequence, on a terminal either.
 TEST(Terminal, ScreenIsClearedFirst)
 {
-    for (const char* program :
-         {"salestable", "bubbleshrink", "bubblestop", "caseconv", "floatsum"}) {
-        SCOPED_TRACE(program);
-        Dialogue dialogue(programPath(program), Dialogue::Channel::terminal);
+    for (const Program& program : harness::programTable()) {
+        if (!program.clearsScreen) {
+            continue;
+        }
+        SCOPED_TRACE(program.name);
+        Dialogue dialogue(programPath(program.name), Dialogue::Channel::terminal);
         ASSERT_TRUE(dialogue.expect(clearScreen));
         EXPECT_TRUE(dialogue.output().starts_with(clearScreen)) << dialogue.output();
         dialogue.endInput();
         EXPECT_EQ(dialogue.wait(), 0);
+    }
+}
+
+TEST(Terminal, ScreenIsLeftAsItIsByTheOthers)
+{
+    for (const Program& program : harness::programTable()) {
+        if (program.clearsScreen) {
+            continue;
+        }
+        SCOPED_TRACE(program.name);
+        Dialogue dialogue(programPath(program.name), Dialogue::Channel::pipeToTerminal);
+        dialogue.endInput();
+        EXPECT_EQ(dialogue.wait(), 0);
+        EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos) << dialogue.output();
     }
 }
 

@@ -1,9 +1,10 @@
 // A safety net, not a check of what the programs print: whatever a person
-// or a pipe gives them, the programs end by themselves, with status 0,
-// output that ends with a newline and nothing on standard error. These
-// catch a crash, a hang or an abort on input no one thought of; what the
-// programs print for each kind of input is checked by their golden cases
-// and by the console library's own tests.
+// or a pipe gives them, the programs that read end by themselves, with
+// status 0, output that ends with a newline and nothing on standard error.
+// These catch a crash, a hang or an abort on input no one thought of; what
+// the programs print for each kind of input is checked by their golden
+// cases and by the console library's own tests. The programs that read
+// nothing cannot meet such input: they are checked never to read at all.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,14 +13,12 @@
 #include <vector>
 
 #include "tests/process.h"
+#include "tests/programs.h"
 
 namespace {
 
 using harness::programPath;
 using harness::run;
-
-const char* const allPrograms[] = {"salestable", "bubbleshrink", "bubblestop", "dicetally",
-                                   "phonesplit", "ncompare",     "caseconv",   "floatsum"};
 
 struct Input {
     const char* name;
@@ -85,51 +84,51 @@ void expectCleanEnd(const harness::Outcome& outcome)
     EXPECT_EQ(outcome.out.back(), '\n');
 }
 
-class HostileInput : public testing::TestWithParam<std::tuple<const char*, Input>> {};
+std::string nameOf(const testing::TestParamInfo<harness::Program>& test)
+{
+    return test.param.name;
+}
+
+class HostileInput : public testing::TestWithParam<std::tuple<harness::Program, Input>> {};
 
 TEST_P(HostileInput, EndsCleanly)
 {
     const auto& [program, input] = GetParam();
-    expectCleanEnd(run(programPath(program), {.input = input.bytes}));
+    expectCleanEnd(run(programPath(program.name), {.input = input.bytes}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileInput,
-                         testing::Combine(testing::ValuesIn(allPrograms),
+                         testing::Combine(testing::ValuesIn(harness::readingPrograms()),
                                           testing::ValuesIn(hostileInputs())),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param)) + "_" +
+                             return std::string(std::get<0>(test.param).name) + "_" +
                                     std::get<1>(test.param).name;
                          });
 
 // An ordinary input for each program that reads, cut off after every byte.
-struct Typical {
-    const char* program;
-    std::string input;
-};
-
-void PrintTo(const Typical& typical, std::ostream* os)
-{
-    *os << typical.program;
-}
-
-class CutOffInput : public testing::TestWithParam<Typical> {};
+class CutOffInput : public testing::TestWithParam<harness::Program> {};
 
 TEST_P(CutOffInput, EndsCleanlyWhereverItStops)
 {
-    const Typical& typical = GetParam();
-    for (std::size_t length = 0; length <= typical.input.size(); ++length) {
+    const harness::Program& program = GetParam();
+    for (std::size_t length = 0; length <= program.input.size(); ++length) {
         SCOPED_TRACE("input cut after " + std::to_string(length) + " bytes");
-        expectCleanEnd(
-            run(programPath(typical.program), {.input = typical.input.substr(0, length)}));
+        expectCleanEnd(run(programPath(program.name), {.input = program.input.substr(0, length)}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CutOffInput,
-                         testing::Values(Typical{"salestable", "2 3 100\n7 1 x\n4 5 0\n-13 0 0\n"},
-                                         Typical{"phonesplit", "(555) 555-5555\n"},
-                                         Typical{"ncompare", "apple\napricot\nx\n3\n"},
-                                         Typical{"caseconv", "Hello, World\n"},
-                                         Typical{"floatsum", "1.5\n-2.25 x\n0\n7e-1\n"}),
-                         [](const auto& test) { return std::string(test.param.program); });
+INSTANTIATE_TEST_SUITE_P(, CutOffInput, testing::ValuesIn(harness::readingPrograms()), nameOf);
+
+// A program that reads nothing never touches its standard input: given a
+// folder there, which any read would fail on, it runs as ever.
+class ReadingNothing : public testing::TestWithParam<harness::Program> {};
+
+TEST_P(ReadingNothing, LeavesStandardInputAlone)
+{
+    expectCleanEnd(run(programPath(GetParam().name), {.inputPath = "/"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadingNothing, testing::ValuesIn(harness::programsReadingNothing()),
+                         nameOf);
 
 }  // namespace

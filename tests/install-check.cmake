@@ -1,12 +1,16 @@
 # Installs the project into a fresh prefix and checks what arrives there:
-# each program in bin/ with its manual page in share/man/man1/, each page
-# rendering without a warning, and each installed program giving the output
-# of one of its cases.
+# each program of cmake/Programs.cmake, and nothing else, in bin/ with its
+# manual page in share/man/man1/, each page rendering without a warning,
+# and each installed program giving the output of one of its cases.
 #
-#   cmake -DBUILD=<build folder> -DPREFIX=<folder> -DSOURCE=<source folder>
-#         "-DCASES=<program>/<case folder>/<case>[/<stopped clock>];..."
+#   cmake -DBUILD=<build folder> -DPREFIX=<folder>
+#         "-DCASES=<program>|<case files>|<stopped clock>;..."
 #         -DCLOCK_LIBRARY=<stand-in> -P install-check.cmake
+#
+# A case's files are <case files>.in (an empty input when there is none)
+# and <case files>.out; its clock stands still when a time is given.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/StoppedClock.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -18,14 +22,13 @@ endif()
 
 set(failures "")
 foreach(entry IN LISTS CASES)
-    string(REPLACE "/" ";" parts "${entry}")
+    string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 program)
-    list(GET parts 1 folder)
-    list(GET parts 2 case)
+    list(GET parts 1 files)
+    list(GET parts 2 time)
+    get_filename_component(case ${files} NAME)
     set(clock "")
-    list(LENGTH parts partCount)
-    if(partCount GREATER 3)
-        list(GET parts 3 time)
+    if(time)
         stopped_clock_command(clock ${time})
     endif()
     set(installed ${PREFIX}/bin/${program})
@@ -38,31 +41,36 @@ foreach(entry IN LISTS CASES)
         string(APPEND failures "${program} is not installed in bin/\n")
         continue()
     endif()
-    set(input ${SOURCE}/${folder}/tests/${case}.in)
+    set(input ${files}.in)
     if(NOT EXISTS ${input})
         set(input /dev/null)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C TZ=UTC ${clock} ${installed}
         INPUT_FILE ${input} OUTPUT_FILE ${PREFIX}/${program}.out RESULT_VARIABLE status)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
-        ${SOURCE}/${folder}/tests/${case}.out ${PREFIX}/${program}.out RESULT_VARIABLE differ)
+        ${files}.out ${PREFIX}/${program}.out RESULT_VARIABLE differ)
     if(NOT status STREQUAL "0" OR differ)
         string(APPEND failures "installed ${program} fails its case ${case} (status ${status})\n")
     endif()
 endforeach()
 
+# bin/ holds the programs of the list and nothing else, and man1/ a page
+# for each.
 file(GLOB installedPrograms RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
-list(LENGTH installedPrograms programCount)
-if(NOT programCount EQUAL 8)
-    string(APPEND failures "bin/ holds ${installedPrograms}, not the eight programs\n")
+set(programs ${PROGRAMS})
+list(SORT installedPrograms)
+list(SORT programs)
+if(NOT installedPrograms STREQUAL programs)
+    string(APPEND failures "bin/ holds ${installedPrograms}, not the programs ${programs}\n")
 endif()
 
 # Every installed page renders as man would show it, compressed or not
 # (zcat -f passes a plain file through), without a single warning.
 file(GLOB pages RELATIVE ${PREFIX}/share/man/man1 ${PREFIX}/share/man/man1/*)
 list(LENGTH pages pageCount)
-if(NOT pageCount EQUAL 8)
-    string(APPEND failures "share/man/man1/ holds ${pages}, not the eight pages\n")
+list(LENGTH PROGRAMS programCount)
+if(NOT pageCount EQUAL programCount)
+    string(APPEND failures "share/man/man1/ holds ${pages}, not a page for each of ${PROGRAMS}\n")
 endif()
 foreach(page IN LISTS pages)
     execute_process(COMMAND zcat -f ${PREFIX}/share/man/man1/${page}

@@ -1,8 +1,9 @@
-# Builds the Debian package and checks it: the eight programs in /usr/bin,
-# stripped; their manual pages and the changelog compressed so that the
-# bytes depend on the contents alone; the copyright file with the licence
-# of LICENSE; and the metadata, with the dependencies that dpkg-shlibdeps
-# found and the version that the changelog gives.
+# Builds the Debian package and checks it: the programs of
+# cmake/Programs.cmake in /usr/bin, and nothing else there, stripped; their
+# manual pages and the changelog compressed so that the bytes depend on the
+# contents alone; the copyright file with the licence of LICENSE; and the
+# metadata, with the dependencies that dpkg-shlibdeps found and the version
+# that the changelog gives.
 #
 # With -DHARDENED=ON, as for the release build, each program must also show
 # the hardening of Debian's build flags: the stack protector's check
@@ -49,6 +50,14 @@ foreach(program IN LISTS PROGRAMS)
         endforeach()
     endif()
 endforeach()
+string(REGEX MATCHALL " \\./usr/bin/[^/\n]+\n" binaries "${contents}")
+string(REGEX REPLACE " \\./usr/bin/([^/\n]+)\n" "\\1" binaries "${binaries}")
+set(programs ${PROGRAMS})
+list(SORT binaries)
+list(SORT programs)
+if(NOT binaries STREQUAL programs)
+    string(APPEND failures "/usr/bin holds ${binaries}, not the programs ${programs}\n")
+endif()
 foreach(file IN LISTS compressed ITEMS ${doc}/copyright)
     if(NOT contents MATCHES " \\./${file}\n")
         string(APPEND failures "the package lacks /${file}\n")

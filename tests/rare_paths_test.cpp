@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "tests/process.h"
+#include "tests/programs.h"
 
 namespace {
 
+using harness::Program;
 using harness::programPath;
 using harness::run;
 using namespace std::chrono_literals;
@@ -98,24 +100,6 @@ TEST(NonBlockingOutput, ComesOutWholeInPieces)
 // A stream that is not ready is waited for; a wait that a signal interrupts
 // is made again and changes nothing, and one that fails is reported as the
 // read or the write it was for (tests/failonce.cpp makes each call fail).
-struct Program {
-    const char* name;
-    std::string input;          // enough for a full run
-    std::string beforeReading;  // what it prints before its first read
-};
-
-void PrintTo(const Program& program, std::ostream* os)
-{
-    *os << program.name;
-}
-
-const Program programs[] = {
-    {"salestable", "1 1 5\n-13 0 0\n",
-     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
-    {"caseconv", "abc\n", "\nEnter a string: "},
-    {"floatsum", "1 2 3 4\n", "\nEnter 1. float value: "},
-};
-
 struct Wait {
     const char* name;
     const char* failOnce;
@@ -160,7 +144,8 @@ TEST_P(Waits, AreMadeAgainOrEndTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Waits,
-                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(waits)),
+                         testing::Combine(testing::ValuesIn(harness::readingPrograms()),
+                                          testing::ValuesIn(waits)),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) + "_" +
                                     std::get<1>(test.param).name;

@@ -10,35 +10,15 @@
 #include <vector>
 
 #include "tests/process.h"
+#include "tests/programs.h"
 
 namespace {
 
+using harness::Program;
 using harness::programPath;
+using harness::readingPrograms;
 using harness::run;
 using namespace std::chrono_literals;
-
-struct Program {
-    const char* name;
-    std::string input;          // enough for a full run
-    std::string beforeReading;  // what it prints before its first read
-};
-
-const Program allPrograms[] = {
-    {"salestable", "1 1 5\n-13 0 0\n",
-     "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n"},
-    {"bubbleshrink", "", ""},
-    {"bubblestop", "", ""},
-    {"dicetally", "", ""},
-    {"phonesplit", "(555) 555-5555\n", "\nEnter telephone number in the form of (555) 555-5555 : "},
-    {"ncompare", "a\nb\n1\n", "Enter the first string: "},
-    {"caseconv", "abc\n", "\nEnter a string: "},
-    {"floatsum", "1 2 3 4\n", "\nEnter 1. float value: "},
-};
-
-void PrintTo(const Program& program, std::ostream* os)
-{
-    *os << program.name;
-}
 
 std::string nameOf(const testing::TestParamInfo<Program>& test)
 {
@@ -56,7 +36,7 @@ TEST_P(WriteError, IsReportedWithStatusOne)
     EXPECT_EQ(outcome.err, std::string(program.name) + ": write error: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(allPrograms), nameOf);
+INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(harness::programTable()), nameOf);
 
 // Output of many blocks, every one of which would fail: the first failure
 // is reported, once, and ends the program.
@@ -90,18 +70,7 @@ TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
     EXPECT_EQ(outcome.out, program.beforeReading);
 }
 
-// The programs that read their input; the others never meet a read error.
-std::vector<Program> readingPrograms()
-{
-    std::vector<Program> programs;
-    for (const Program& program : allPrograms) {
-        if (!program.beforeReading.empty()) {
-            programs.push_back(program);
-        }
-    }
-    return programs;
-}
-
+// Only the programs that read their input meet a read error.
 INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()), nameOf);
 
 // The first write that fails ends the program at once: nothing it wrote
@@ -169,14 +138,26 @@ const Fault faults[] = {
     {"read_failing", "read 1 EIO", true, "Input/output error"},
 };
 
+// Every program with each fault it can meet: a program that reads nothing
+// meets no fault of reading.
+std::vector<std::tuple<Program, Fault>> faultsMet()
+{
+    std::vector<std::tuple<Program, Fault>> met;
+    for (const Program& program : harness::programTable()) {
+        for (const Fault& fault : faults) {
+            if (program.reads() || !fault.reading) {
+                met.emplace_back(program, fault);
+            }
+        }
+    }
+    return met;
+}
+
 class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
 
 TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
 {
     const auto& [program, fault] = GetParam();
-    if (fault.reading && program.beforeReading.empty()) {
-        GTEST_SKIP() << program.name << " reads nothing";
-    }
     const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
     const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
                                          {"LC_ALL=C", std::string("FAIL_ONCE=") + fault.failOnce});
@@ -193,11 +174,9 @@ TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , OneFault, testing::Combine(testing::ValuesIn(allPrograms), testing::ValuesIn(faults)),
-    [](const auto& test) {
-        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), [](const auto& test) {
+    return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
+});
 
 // The screen is cleared by writing to the terminal, and a clear that fails
 // fails as any write does: reported, and nothing written after it. For

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "console/tests/printing.h"
 
 namespace {
 
@@ -23,24 +24,8 @@ struct Recorder {
     }
 };
 
-void print(TextOutput& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void print(TextOutput& output, const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    output.vprint(format, arguments);
-    va_end(arguments);
-}
-
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void printWithBars(TextOutput& output, std::string_view verticalBar, const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    output.vprintWithBars(verticalBar, format, arguments);
-    va_end(arguments);
-}
+using console::testing::print;
+using console::testing::printWithBars;
 
 TEST(TextOutput, GathersPrintsIntoOneWrite)
 {

@@ -1,7 +1,7 @@
 # Checks the report as a console shows it: salestable runs under wine on a
 # console of the given code page, the entries are typed as their prompts
 # appear, and the screen at the end must hold the expected rows from its
-# top, and no line character anywhere else.
+# top, and no bar character anywhere else.
 #
 # Wine gives a program started on a pseudo-terminal a console, and draws
 # that console on the terminal with escape sequences. tmux is the terminal
@@ -137,13 +137,13 @@ if(NOT top STREQUAL expected)
     string(APPEND failures "the screen differs from ${EXPECTED}\n")
 endif()
 
-# The line characters of the report, and no others below it.
+# The bars of the report, and no others below it.
 string(REGEX MATCHALL "│" shownLines "${screen}")
 string(REGEX MATCHALL "│" expectedLines "${expected}")
 list(LENGTH shownLines shown)
 list(LENGTH expectedLines expectedCount)
 if(NOT shown EQUAL expectedCount)
-    string(APPEND failures "${shown} line characters on the screen, expected ${expectedCount}\n")
+    string(APPEND failures "${shown} bar characters on the screen, expected ${expectedCount}\n")
 endif()
 
 if(failures)

@@ -7,7 +7,8 @@
 // program to its first prompt on the screen; keeps a screenshot of
 // salestable's report.
 //
-//   node browser.mjs --chromium <chromium> --site <site> --source <sources> --output <folder>
+//   node browser.mjs --chromium <chromium> --site <site> --source <sources> --build <build folder>
+//       --output <folder>
 import { spawn } from 'node:child_process';
 import { createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -17,7 +18,10 @@ import { parseArgs } from 'node:util';
 import { runDialogue } from './harness.mjs';
 
 const { values: options } = parseArgs({
-    options: { chromium: { type: 'string' }, site: { type: 'string' }, source: { type: 'string' }, output: { type: 'string' } },
+    options: {
+        chromium: { type: 'string' }, site: { type: 'string' }, source: { type: 'string' }, build: { type: 'string' },
+        output: { type: 'string' },
+    },
 });
 
 // The page's environment for its programs (page.js), and its terminal.
@@ -33,7 +37,10 @@ const controlD = { key: 'd', code: 'KeyD', windowsVirtualKeyCode: 68, modifiers:
 
 // What the user does at each wait: keys typed (text, or the keys above),
 // a block pasted or a button of the page clicked; `sends` is what the program then reads, null for the
-// end of input. The screen shows what was sent, a line at a time.
+// end of input. The screen shows what was sent, a line at a time. `golden`
+// is the golden case whose output the dialogue gives: files in the sources,
+// or with `fromTable` a row of the program's table of cases, which the build
+// writes into its own folder.
 const typed = (sends, ...keys) => ({ keys, sends });
 const dialogues = [
     {
@@ -45,9 +52,9 @@ const dialogues = [
         ],
         screenshot: 'salestable-report.png',
     },
-    { program: 'phonesplit', golden: 'phonesplit/tests/prompt-example', steps: [typed('(555) 555-5555\n', '(555) 555-5555', enter)] },
+    { program: 'phonesplit', golden: 'phonesplit/tests/cases/prompt-example', fromTable: true, steps: [typed('(555) 555-5555\n', '(555) 555-5555', enter)] },
     {
-        program: 'ncompare', golden: 'ncompare/tests/less-over-three',
+        program: 'ncompare', golden: 'ncompare/tests/cases/less-over-three', fromTable: true,
         steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }],
     },
     { program: 'caseconv', golden: 'caseconv/tests/mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', enter)] },
@@ -189,10 +196,17 @@ class Browser {
         });
     }
 
-    close() {
-        this.process.kill();
-        return new Promise((resolve) => this.process.on('exit', resolve))
-            .then(() => rmSync(this.profile, { recursive: true, force: true }));
+    // Closes the browser as a user would, so that it and its helper
+    // processes let go of the profile, killing it if it does not go; the
+    // profile is removed with a few retries all the same, for a helper that
+    // is slower to go than the browser.
+    async close() {
+        const exited = new Promise((resolve) => this.process.once('exit', resolve));
+        const stuck = setTimeout(() => this.process.kill(), 5000);
+        this.send('Browser.close').catch(() => this.process.kill());
+        await exited;
+        clearTimeout(stuck);
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 50 });
     }
 }
 
@@ -299,7 +313,7 @@ async function expectedScreens(dialogue) {
         steps: dialogue.steps.map((step) => step.sends), env: pageEnvironment, terminal: true,
         ...(dialogue.clock === undefined ? {} : { realTime: () => dialogue.clock }),
     });
-    let golden = readFileSync(join(options.source, `${dialogue.golden}.out`), 'utf8');
+    let golden = readFileSync(join(dialogue.fromTable ? options.build : options.source, `${dialogue.golden}.out`), 'utf8');
     if (dialogue.utf8Line) {
         golden = golden.replaceAll('|', '│');  // the golden case's C locale draws it so
     }
@@ -371,6 +385,15 @@ function sizeOf(folder) {
         const path = join(folder, entry.name);
         return sum + (entry.isDirectory() ? sizeOf(path) : statSync(path).size);
     }, 0);
+}
+
+// Every program of the site, which the build makes from its list of them,
+// has its dialogue here.
+for (const file of readdirSync(join(options.site, 'programs')).filter((f) => f.endsWith('.wasm'))) {
+    const name = file.slice(0, -'.wasm'.length);
+    if (!dialogues.some((dialogue) => dialogue.program === name)) {
+        failures.push(`${name}: no dialogue for it`);
+    }
 }
 
 const server = await serve(options.site);

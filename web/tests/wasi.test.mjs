@@ -10,10 +10,12 @@ import { runDialogue } from './harness.mjs';
 
 const site = process.env.SITE;
 const source = process.env.SOURCE;
+const build = process.env.BUILD;
 const program = (name) => join(site, 'programs', `${name}.wasm`);
 const golden = (path) => readFileSync(join(source, path), 'utf8');
-const programs = ['salestable', 'bubbleshrink', 'bubblestop', 'dicetally', 'phonesplit', 'ncompare',
-    'caseconv', 'floatsum'];
+// The site's programs, which the build makes from its list of them.
+const programs = readdirSync(join(site, 'programs')).filter((file) => file.endsWith('.wasm'))
+    .map((file) => file.slice(0, -'.wasm'.length));
 const folderOf = (name) => (name.startsWith('bubble') ? 'bubble' : name);
 const newYear2026 = Date.UTC(2026, 0, 1);
 
@@ -38,13 +40,16 @@ describe('golden cases', () => {
     const clocks = { 'counts-of-one-second': newYear2026 };
     const skipped = new Set(['report-cp437']);
     for (const name of programs) {
-        const folder = join(source, folderOf(name), 'tests');
-        const cases = readdirSync(folder).filter((file) => file.endsWith('.out'))
-            .map((file) => file.slice(0, -'.out'.length))
-            .filter((c) => !skipped.has(c))
+        // A program's cases are files in its folder, or rows of its table,
+        // which the build writes into the folder's cases/.
+        const folders = [join(source, folderOf(name), 'tests'), join(build, folderOf(name), 'tests', 'cases')];
+        const cases = folders.filter((folder) => existsSync(folder))
+            .flatMap((folder) => readdirSync(folder).filter((file) => file.endsWith('.out'))
+                .map((file) => ({ folder, c: file.slice(0, -'.out'.length) })))
+            .filter(({ c }) => !skipped.has(c))
             // The bubble folder holds the cases of both programs.
-            .filter((c) => !name.startsWith('bubble') || c.endsWith(name === 'bubbleshrink' ? '45-comparisons' : '36-comparisons'));
-        for (const c of cases) {
+            .filter(({ c }) => !name.startsWith('bubble') || c.endsWith(name === 'bubbleshrink' ? '45-comparisons' : '36-comparisons'));
+        for (const { folder, c } of cases) {
             test(`${name}.${c}`, async () => {
                 const inFile = join(folder, `${c}.in`);
                 const input = existsSync(inFile) ? readFileSync(inFile) : null;

@@ -1,0 +1,35 @@
+// The tests' table of programs follows the build's list of them: a program
+// added to the list and not to the table would be left out of every test
+// that takes its programs from the table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/process.h"
+#include "tests/programs.h"
+
+namespace {
+
+TEST(ProgramTable, NamesEveryProgramOfTheBuildOnce)
+{
+    std::vector<std::string> names;
+    for (const harness::Program& program : harness::programTable()) {
+        names.emplace_back(program.name);
+    }
+    EXPECT_EQ(names, harness::allPrograms());
+}
+
+// A program that reads has an input and a dialogue; one that reads nothing
+// has neither.
+TEST(ProgramTable, RowsAreWhole)
+{
+    for (const harness::Program& program : harness::programTable()) {
+        SCOPED_TRACE(program.name);
+        EXPECT_EQ(!program.input.empty(), program.reads());
+        EXPECT_EQ(!program.dialogue.empty(), program.reads());
+        EXPECT_EQ(!program.result.empty(), program.reads());
+    }
+}
+
+}  // namespace
