@@ -136,6 +136,11 @@ ChildOutcome inChild(const std::function<std::string()>& body)
         return {};
     }
     const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no child process";
+        ::close(file);
+        return {};
+    }
     if (pid == 0) {
         constexpr unsigned mostSeconds = 30;
         ::alarm(mostSeconds);
