@@ -55,11 +55,14 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
-// The stand-in that can make one read or write fail (tests/failonce.cpp),
-// preloaded into every program. The loader splits LD_PRELOAD at blanks, which
-// a build folder may hold, so the program runs in the stand-in's folder and
-// preloads it by its name alone.
+// The stand-ins preloaded into every program, from the one folder that
+// holds them both: the one that can make a call fail (tests/failonce.cpp),
+// and the one that stops the calendar clock when STOPPED_CLOCK is set
+// (tests/stoppedclock.cpp). The loader splits LD_PRELOAD at blanks, which
+// a build folder may hold, so the program runs in the stand-ins' folder and
+// preloads them by their names alone.
 const std::filesystem::path failOnce = FAIL_ONCE_LIBRARY;
+const std::filesystem::path stoppedClock = STOPPED_CLOCK_LIBRARY;
 
 // Starts `program` with the given descriptors as its standard streams, in
 // a session of its own whose controlling terminal is `terminal` unless that
@@ -70,7 +73,8 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
           std::size_t memoryLimit = 0)
 {
     std::vector<std::string> variables = environmentWith(environment);
-    variables.push_back("LD_PRELOAD=./" + failOnce.filename().string());
+    variables.push_back("LD_PRELOAD=./" + failOnce.filename().string() + " ./" +
+                        stoppedClock.filename().string());
     std::vector<char*> envp;
     envp.reserve(variables.size() + 1);
     for (auto& variable : variables) {

@@ -158,9 +158,14 @@ class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
 TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
 {
     const auto& [program, fault] = GetParam();
-    const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
-    const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
-                                         {"LC_ALL=C", std::string("FAIL_ONCE=") + fault.failOnce});
+    // Both runs in the same locale and at the same moment, so that they
+    // differ by the fault alone: dicetally's counts follow the clock.
+    std::vector<std::string> environment = {"LC_ALL=C", "STOPPED_CLOCK=2026-01-01 00:00:00"};
+    const harness::Outcome expected =
+        run(programPath(program.name), {.input = program.input}, environment);
+    environment.push_back(std::string("FAIL_ONCE=") + fault.failOnce);
+    const harness::Outcome outcome =
+        run(programPath(program.name), {.input = program.input}, environment);
     if (fault.reason.empty()) {
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.err, "");
