@@ -11,6 +11,7 @@
 
 #include "tests/process.h"
 #include "tests/programs.h"
+#include "tests/sanitizer.h"
 
 namespace {
 
@@ -247,15 +248,7 @@ TEST(UnwritableErrors, LeaveTheStatus)
     EXPECT_FALSE(outcome.timedOut);
 }
 
-// AddressSanitizer maps far more address space than a memory limit leaves,
-// and ends a program that runs out of memory by itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitizer = false;
-#endif
+using harness::addressSanitizer;
 
 // A program given a line or a number far larger than the memory it may use.
 struct Exhausting {

@@ -27,18 +27,11 @@
 
 #include "console/console.h"
 #include "console/line.h"
+#include "tests/sanitizer.h"
 
 namespace {
 
-// AddressSanitizer maps far more address space than a limit leaves, and
-// ends a program that runs out of memory by itself.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitizer = false;
-#endif
+using harness::addressSanitizer;
 
 constexpr std::size_t mebibyte = std::size_t{1} << 20;
 
