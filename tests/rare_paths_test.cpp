@@ -1,20 +1,17 @@
 // What few runs of the programs meet, on the console library's side: a
 // diagnostic longer than the buffer it is gathered in, a command line of
-// more than one operand, and a wait for a stream that is not ready, which a
-// signal interrupts or which fails.
+// more than one operand. A wait for a stream that is not ready, which a
+// signal interrupts or which fails, is among the faults of
+// stream_errors_test.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tests/process.h"
-#include "tests/programs.h"
 
 namespace {
 
-using harness::Program;
 using harness::programPath;
 using harness::run;
 using namespace std::chrono_literals;
@@ -96,59 +93,5 @@ TEST(NonBlockingOutput, ComesOutWholeInPieces)
                    .first -
                outcome.out.begin();
 }
-
-// A stream that is not ready is waited for; a wait that a signal interrupts
-// is made again and changes nothing, and one that fails is reported as the
-// read or the write it was for (tests/failonce.cpp makes each call fail).
-struct Wait {
-    const char* name;
-    const char* failOnce;
-    bool reading;        // a wait to read, or else to write
-    std::string reason;  // the error reported, or nothing when it changes nothing
-};
-
-void PrintTo(const Wait& wait, std::ostream* os)
-{
-    *os << wait.name;
-}
-
-const Wait waits[] = {
-    {"to_write_interrupted", "write 1 EAGAIN, poll 1 EINTR", false, ""},
-    {"to_write_interrupted_twice", "write 1 EAGAIN, poll 1 EINTR, poll 2 EINTR", false, ""},
-    {"to_read_interrupted", "read 1 EAGAIN, poll 1 EINTR", true, ""},
-    {"to_write_failing", "write 1 EAGAIN, poll 1 ENOMEM", false, "Cannot allocate memory"},
-    {"to_read_failing", "read 1 EAGAIN, poll 1 ENOMEM", true, "Cannot allocate memory"},
-    {"to_read_failing_after_an_interruption", "read 1 EAGAIN, poll 1 EINTR, poll 2 ENOMEM", true,
-     "Cannot allocate memory"},
-};
-
-class Waits : public testing::TestWithParam<std::tuple<Program, Wait>> {};
-
-TEST_P(Waits, AreMadeAgainOrEndTheRun)
-{
-    const auto& [program, wait] = GetParam();
-    const harness::Outcome expected = run(programPath(program.name), {.input = program.input});
-    const harness::Outcome outcome = run(programPath(program.name), {.input = program.input},
-                                         {"LC_ALL=C", std::string("FAIL_ONCE=") + wait.failOnce});
-    if (wait.reason.empty()) {
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.err, "");
-        EXPECT_EQ(outcome.out, expected.out);
-    } else {
-        EXPECT_EQ(outcome.status, 1);
-        const char* const what = wait.reading ? ": read error: " : ": write error: ";
-        EXPECT_EQ(outcome.err, program.name + (what + wait.reason) + "\n");
-        // The failed write is the program's first, and nothing comes after it.
-        EXPECT_EQ(outcome.out, wait.reading ? program.beforeReading : "");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, Waits,
-                         testing::Combine(testing::ValuesIn(harness::readingPrograms()),
-                                          testing::ValuesIn(waits)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" +
-                                    std::get<1>(test.param).name;
-                         });
 
 }  // namespace

@@ -114,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(, FirstWriteError,
                                     std::get<1>(test.param).name;
                          });
 
-// One read or write that fails, as a stream can fail once (tests/failonce.cpp
+// A read or write that fails, as a stream can fail once (tests/failonce.cpp
 // makes it so): an interruption by a signal, or a stream that is not ready,
 // is waited out and changes nothing; a real error is reported and ends the
-// program there, with nothing written after it.
+// program there, with nothing written after it. The wait for a stream that
+// is not ready is made again when a signal interrupts it, and one that fails
+// is reported as the read or the write it was for.
 struct Fault {
     const char* name;
     const char* failOnce;
@@ -137,6 +139,13 @@ const Fault faults[] = {
     {"read_not_ready", "read 1 EAGAIN", true, ""},
     {"write_failing", "write 1 EIO", false, "Input/output error"},
     {"read_failing", "read 1 EIO", true, "Input/output error"},
+    {"wait_to_write_interrupted", "write 1 EAGAIN, poll 1 EINTR", false, ""},
+    {"wait_to_write_interrupted_twice", "write 1 EAGAIN, poll 1 EINTR, poll 2 EINTR", false, ""},
+    {"wait_to_read_interrupted", "read 1 EAGAIN, poll 1 EINTR", true, ""},
+    {"wait_to_write_failing", "write 1 EAGAIN, poll 1 ENOMEM", false, "Cannot allocate memory"},
+    {"wait_to_read_failing", "read 1 EAGAIN, poll 1 ENOMEM", true, "Cannot allocate memory"},
+    {"wait_to_read_failing_after_an_interruption", "read 1 EAGAIN, poll 1 EINTR, poll 2 ENOMEM",
+     true, "Cannot allocate memory"},
 };
 
 // Every program with each fault it can meet: a program that reads nothing
