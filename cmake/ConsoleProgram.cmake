@@ -8,6 +8,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/GzipFile.cmake)
 # installed in bin/, with its manual page <name>.1 from the same folder,
 # compressed as Debian installs manual pages.
 function(add_console_program name)
+    if(NOT name IN_LIST PROGRAMS)
+        message(FATAL_ERROR "${name} is not in the list of programs, cmake/Programs.cmake")
+    endif()
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE console warnings)
     if(NOT WASI)  # where every program is linked so, and clang takes no such option

@@ -45,9 +45,8 @@ function programModule(name) {
     return modules.get(name);
 }
 
-// Each program's source files: its own, and for the two sorts the file of
-// their sorting loops.
-const sourcesOf = (name) => (name.startsWith('bubble') ? [`${name}.cpp`, 'sorts.cpp'] : [`${name}.cpp`]);
+// Each program's source file.
+const sourcesOf = (name) => [`${name}.cpp`];
 
 async function showReader(name) {
     const texts = await Promise.all(sourcesOf(name).map((file) => fetched(`programs/${file}`, 'text')));

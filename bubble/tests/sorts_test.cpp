@@ -1,8 +1,6 @@
 // The two sorting loops on items of every kind, not only the built-in ones:
 // each puts them in the order std::sort gives, and makes exactly the
 // comparisons its rule gives.
-#include "bubble/sorts.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "bubble/frame.h"
+#include "bubble/listing.h"
+
+// The loops, each in its program's own file.
+namespace bubble {
+void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter);
+void sortUntilNoChange(std::span<std::int16_t> a, int& counter);
+}  // namespace bubble
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "bubble/frame.h"
+// The listing and the messages of the two bubble sort demonstrations.
+#include "bubble/listing.h"
 
 #include "console/console.h"
 
@@ -15,18 +16,6 @@ void printItems(const Items& a)
 }
 
 }  // namespace
-
-bool compareStep(std::span<std::int16_t> a, std::size_t i, int& counter)
-{
-    ++counter;
-    if (a[i] > a[i + 1]) {
-        const std::int16_t hold = a[i];
-        a[i] = a[i + 1];
-        a[i + 1] = hold;
-        return true;
-    }
-    return false;
-}
 
 void listOriginalOrder(const Items& a)
 {
