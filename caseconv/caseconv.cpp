@@ -1,20 +1,18 @@
 // caseconv: reads a line and prints it with its letters in upper case, then
 // in lower case. Only the 26 ASCII letters change; every other byte, letters
 // of other alphabets included, stays as it was typed.
-#include <string_view>
-
 #include "console/console.h"
 
 namespace {
 
 constexpr console::Program program = {
     "caseconv",
-    "Prints a line with its letters in upper case, then in lower case. It reads\n"
-    "one line from standard input.",
+    "Prints a line with its ASCII letters, a to z, in upper case, then in lower\n"
+    "case; every other byte, letters of other alphabets included, stays as it\n"
+    "was typed. It reads one line from standard input.",
 };
 
-// Each byte is written back, changed or not: the loop has no branch, and
-// the compiler makes it work on many bytes at a time.
+// The letters a to z in upper case, in place; every other byte stays.
 void strupr(console::Line& s)
 {
     for (char& c : s) {
@@ -22,6 +20,7 @@ void strupr(console::Line& s)
     }
 }
 
+// The letters A to Z in lower case, in place; every other byte stays.
 void strlwr(console::Line& s)
 {
     for (char& c : s) {
@@ -40,17 +39,12 @@ int main(int argc, char* argv[])
     console::Line s;
     console::readLine(s);  // the end of input reads as an empty line
 
-    // The line is written as it is, up to a NUL byte if it holds one, as
-    // "%s" would show it, but without copying it once more. A change of
-    // case moves no NUL byte, so the part shown is measured once; the view
-    // sees the line's own bytes, as each change leaves them.
-    const std::string_view shown = s.c_str();
     strupr(s);
     console::print("\n\n\tIn uppercase: ");
-    console::write(shown);
+    console::write(s.c_str());  // as "%s" shows it: up to a NUL byte, if the line holds one
     strlwr(s);
     console::print("\n\n\tIn lowercase: ");
-    console::write(shown);
+    console::write(s.c_str());
     console::print("\n\n\n");
     return console::finish();
 }

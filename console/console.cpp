@@ -1,7 +1,6 @@
 #include "console/console.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -26,30 +25,15 @@ const char* programName = "console";
 
 // Writes a diagnostic on standard error: the program's name, ": " and the
 // parts, as in "salestable: write error: No space left on device". It
-// allocates no memory, so that it can also say that memory ran out.
+// allocates no memory, so that it can also say that memory ran out. Nothing
+// is left to tell if standard error cannot be written either.
 void report(std::initializer_list<std::string_view> parts)
 {
-    std::array<char, 512> message{};
-    std::size_t used = 0;
-    const auto add = [&](std::string_view text) {
-        while (!text.empty()) {
-            if (used == message.size()) {
-                platform::writeErrors(message.data(), used);
-                used = 0;
-            }
-            const std::size_t count = std::min(text.size(), message.size() - used);
-            std::memcpy(message.data() + used, text.data(), count);
-            used += count;
-            text.remove_prefix(count);
-        }
-    };
-    add(programName);
-    add(": ");
+    platform::writeErrors(programName, std::strlen(programName));
+    platform::writeErrors(": ", 2);
     for (const std::string_view part : parts) {
-        add(part);
+        platform::writeErrors(part.data(), part.size());
     }
-    // Nothing is left to tell if standard error cannot be written either.
-    platform::writeErrors(message.data(), used);
 }
 
 // The first write that fails ends the program: nothing written after it

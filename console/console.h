@@ -57,8 +57,8 @@ void write(std::string_view text);
 
 // Formats like printf, with the light vertical bar of code page 437 (the
 // byte 0xB3) counted as one column, then writes each byte 0xB3 as the
-// console's character set shows the bar: "\u2502" in UTF-8, '|' in ASCII. Only for the program's
-// own text: what a user typed goes through print().
+// console's character set shows the bar: "\u2502" in UTF-8, '|' in ASCII.
+// Only for the program's own text: what a user typed goes through print().
 void printWithVerticalBars(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads one line of standard input, of any length, without its newline.

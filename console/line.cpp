@@ -1,9 +1,9 @@
 #include "console/line.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
-
-#include "console/memory.h"
-#include "console/platform.h"
+#include <new>
 
 namespace console {
 
@@ -11,30 +11,35 @@ namespace {
 
 constexpr std::size_t firstCapacity = 128;
 
-// The block resized, keeping its bytes; on failure the new handler is
-// called until it succeeds, as operator new does. The block is the line's
-// own, given back by its destructor: no container grows a block without
-// copying it.
-char* resized(char* bytes, std::size_t capacity, std::size_t newCapacity)
+// The block resized to `capacity` bytes, keeping its bytes. When there is no
+// memory for it, the new handler is called until there is, as operator new
+// calls it; the programs' handler says that memory ran out and ends them.
+// With no handler at all, the program is aborted.
+char* resized(char* bytes, std::size_t capacity)
 {
     for (;;) {
-        if (void* grown = platform::resizeBlock(bytes, capacity, newCapacity)) {
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+        if (void* const grown = std::realloc(bytes, capacity)) {
             return static_cast<char*>(grown);
         }
-        memoryRanOut();
+        const std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) {
+            std::abort();
+        }
+        handler();
     }
 }
 
 }  // namespace
 
-Line::Line() : bytes_(resized(nullptr, 0, firstCapacity)), capacity_(firstCapacity)
+Line::Line() : bytes_(resized(nullptr, firstCapacity)), capacity_(firstCapacity)
 {
     bytes_[0] = '\0';
 }
 
 Line::~Line()
 {
-    platform::freeBlock(bytes_, capacity_);
+    std::free(bytes_);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 }
 
 void Line::clear()
@@ -45,25 +50,15 @@ void Line::clear()
 
 void Line::append(const char* bytes, std::size_t count)
 {
-    reserveMore(count);
+    const std::size_t needed = size_ + count + 1;
+    if (needed > capacity_) {
+        // Doubling keeps appending a byte at a time cheap.
+        capacity_ = std::max(capacity_ * 2, needed);
+        bytes_ = resized(bytes_, capacity_);
+    }
     std::memcpy(bytes_ + size_, bytes, count);
     size_ += count;
     bytes_[size_] = '\0';
-}
-
-void Line::reserveMore(std::size_t count)
-{
-    const std::size_t needed = size_ + count + 1;
-    if (needed <= capacity_) {
-        return;
-    }
-    // Doubling keeps appending a byte at a time cheap.
-    std::size_t capacity = capacity_ * 2;
-    if (capacity < needed) {
-        capacity = needed;
-    }
-    bytes_ = resized(bytes_, capacity_, capacity);
-    capacity_ = capacity;
 }
 
 }  // namespace console

@@ -1,5 +1,4 @@
-// A line of text of any length, held in one block of memory that grows in
-// place where it can.
+// A line of text of any length, as a line read or a word read is kept.
 #pragma once
 
 #include <cstddef>
@@ -10,10 +9,10 @@ namespace console {
 // The bytes of a line, always followed by a NUL byte, so that the C string
 // functions can work on it.
 //
-// It grows through platform::resizeBlock, which on Linux moves a large
-// block's pages instead of copying its bytes: a long line is not held twice
-// over while it grows, as it would be in a std::string. When memory runs
-// out, the new handler is called, as operator new would call it.
+// It grows with realloc, which moves the pages of a large block instead of
+// copying its bytes: a long line is not held twice over while it grows, as
+// it would be in a std::string. When memory runs out, the new handler is
+// called, as operator new calls it.
 class Line {
 public:
     Line();
@@ -34,9 +33,6 @@ public:
     void append(const char* bytes, std::size_t count);
 
 private:
-    // Makes room for `count` more bytes and the NUL after them.
-    void reserveMore(std::size_t count);
-
     char* bytes_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;  // bytes allocated, the NUL's included

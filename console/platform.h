@@ -35,16 +35,4 @@ int clearScreen();
 // character set shows it.
 std::string_view verticalBar();
 
-// The memory of a block that may grow to many megabytes, such as a long
-// line. resizeBlock gives a block of `newSize` bytes that begins with the
-// first `oldSize` bytes of `block` (nullptr and 0 for a new one), or nullptr,
-// leaving `block` as it was, when memory has run out; freeBlock gives it
-// back. On Linux a block of many megabytes grows by moving its pages, not
-// by copying its bytes, and is made of large pages (2 MiB where a page is
-// 4 KiB) where the kernel gives them: 100 MB then take a few hundred page
-// faults where they would take 25,000. Elsewhere the block is realloc's,
-// which may copy it as it grows.
-void* resizeBlock(void* block, std::size_t oldSize, std::size_t newSize);
-void freeBlock(void* block, std::size_t size);
-
 }  // namespace console::platform

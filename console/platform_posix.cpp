@@ -1,6 +1,5 @@
 // The console on POSIX systems: file descriptors 0, 1 and 2, a terminal's
-// escape sequences, the character set of the locale, and the memory of a
-// long line.
+// escape sequences and the character set of the locale.
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -9,9 +8,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 #include "console/platform.h"
 #include "console/verticalbar.h"
@@ -113,80 +109,5 @@ std::string_view verticalBar()
     static_cast<void>(std::setlocale(LC_CTYPE, "C"));
     return shown;
 }
-
-#ifdef __linux__
-
-namespace {
-
-// The large page of x86-64 and of 64-bit ARM with 4 KiB pages, and a
-// multiple of IBM Z's.
-constexpr std::size_t largePage = std::size_t{2} * 1024 * 1024;
-
-// A block of a large page or more is a mapping of its own, a whole number
-// of large pages long.
-bool isMapped(std::size_t size)
-{
-    return size >= largePage;
-}
-
-std::size_t mappedSize(std::size_t size)
-{
-    return (size + largePage - 1) / largePage * largePage;
-}
-
-}  // namespace
-
-// A block smaller than a large page comes from malloc. A larger one is
-// mapped a whole number of large pages long, which recent kernels place on
-// a large page's boundary, and grown by mremap, which moves its pages and
-// copies nothing; madvise asks for transparent huge pages in all of it,
-// which Linux gives unless they are turned off.
-void* resizeBlock(void* block, std::size_t oldSize, std::size_t newSize)
-{
-    if (!isMapped(newSize)) {
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-        return std::realloc(block, newSize);
-    }
-    const bool wasMapped = isMapped(oldSize);
-    void* const grown =
-        wasMapped ? ::mremap(block, mappedSize(oldSize), mappedSize(newSize), MREMAP_MAYMOVE)
-                  : ::mmap(nullptr, mappedSize(newSize), PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (grown == MAP_FAILED) {
-        return nullptr;
-    }
-    static_cast<void>(::madvise(grown, mappedSize(newSize), MADV_HUGEPAGE));
-    if (!wasMapped && block != nullptr) {
-        std::memcpy(grown, block, oldSize);
-        std::free(block);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    }
-    return grown;
-}
-
-void freeBlock(void* block, std::size_t size)
-{
-    if (isMapped(size)) {
-        static_cast<void>(::munmap(block, mappedSize(size)));
-    } else {
-        std::free(block);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    }
-}
-
-#else
-
-// Elsewhere realloc grows a block, moving the pages of a large one where
-// the system can.
-void* resizeBlock(void* block, std::size_t /*oldSize*/, std::size_t newSize)
-{
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    return std::realloc(block, newSize);
-}
-
-void freeBlock(void* block, std::size_t /*size*/)
-{
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-}
-
-#endif
 
 }  // namespace console::platform

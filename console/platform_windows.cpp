@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -152,19 +151,6 @@ int clearScreen()
 std::string_view verticalBar()
 {
     return verticalBarFor("CP" + std::to_string(::GetConsoleOutputCP()));
-}
-
-// Windows gives large pages only to a program that holds a privilege for
-// them: a block comes from realloc.
-void* resizeBlock(void* block, std::size_t /*oldSize*/, std::size_t newSize)
-{
-    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-    return std::realloc(block, newSize);
-}
-
-void freeBlock(void* block, std::size_t /*size*/)
-{
-    std::free(block);  // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 }
 
 }  // namespace console::platform

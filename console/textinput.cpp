@@ -1,12 +1,13 @@
 #include "console/textinput.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace console {
@@ -17,151 +18,101 @@ namespace {
 constexpr char carriageReturn = '\r';
 constexpr char endOfFile = '\x1A';
 
-bool isSign(int c)
+// The white space of the C locale: blank, and tab, line feed, vertical tab,
+// form feed and carriage return.
+bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isSign(char c)
 {
     return c == '+' || c == '-';
 }
 
-// The digits of a decimal number as they stream past, however many there
-// are: the first significant ones, whether any digit after them is not
-// zero, and where the decimal point stands. Digits further out can decide
-// how a number rounds only when it lies exactly halfway between two floats,
-// and such a midpoint has at most 113 significant digits (the one next to
-// the smallest normal float has the most); so the first 120 digits, with a
-// non-zero digit after them for all the others, round as the whole number
-// does.
-class Decimal {
-public:
-    void addIntegerDigit(char c)
-    {
-        anyDigit_ = true;
-        if (count_ > 0 || c != '0') {
-            ++pointAt_;
-            keep(c);
-        }
+// The number of decimal digits in `text` from `at` on.
+std::size_t digitsAt(std::string_view text, std::size_t at)
+{
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    return end - at;
+}
+
+// The magnitude of a decimal number, which `first` to `last` hold without
+// a sign, rounded once to single precision; infinity beyond the range of
+// float. `order` tells a number below 1 (0 or less) from one above.
+float magnitudeOf(const char* first, [[maybe_unused]] const char* last,
+                  [[maybe_unused]] long long order)
+{
+#ifdef __cpp_lib_to_chars
+    float magnitude = 0.0F;
+    if (std::from_chars(first, last, magnitude).ec == std::errc::result_out_of_range) {
+        // No value is given for a number too large or too small for float.
+        return order > 0 ? std::numeric_limits<float>::infinity() : 0.0F;
     }
+    return magnitude;
+#else
+    // The C++ library of the WebAssembly build has no from_chars for floats:
+    // strtof reads up to the NUL after the word. It is given no sign, since
+    // it rounds some tiny negative numbers wrongly there.
+    return std::strtof(first, nullptr);
+#endif
+}
 
-    void addFractionDigit(char c)
-    {
-        anyDigit_ = true;
-        if (count_ > 0 || c != '0') {
-            keep(c);
-        } else {
-            --pointAt_;  // a zero between the point and the first significant digit
-        }
+// Whether `text` is an integer, an optional sign and decimal digits, and
+// its value when it fits a long long.
+ReadResult integerIn(std::string_view text, long long& value)
+{
+    const std::size_t signLength = !text.empty() && isSign(text.front()) ? 1 : 0;
+    const std::size_t digits = digitsAt(text, signLength);
+    if (digits == 0 || signLength + digits != text.size()) {
+        return ReadResult::notANumber;
     }
-
-    bool hasDigits() const { return anyDigit_; }
-
-    // Moves the point by the exponent written after the digits.
-    void scale(long long exponent) { pointAt_ += exponent; }
-
-    // The number, rounded once to single precision: strtof rounds correctly,
-    // and is given the digits kept, a 1 for any others that are not zero,
-    // and the exponent (its decimal point is '.', since no program changes
-    // LC_NUMERIC from the C locale). It allocates nothing.
-    float toFloat(bool negative) const
-    {
-        if (count_ == 0) {
-            return negative ? -0.0F : 0.0F;
-        }
-        // Beyond this, 120 digits are infinite or zero in single precision
-        // whatever they are, and the exponent stays short.
-        constexpr long long farthest = 100'000;
-        std::array<char, keptDigits + 16> text{};
-        char* next = text.data();
-        if (negative) {
-            *next++ = '-';
-        }
-        *next++ = '0';
-        *next++ = '.';
-        next = std::copy_n(digits_.begin(), count_, next);
-        if (beyond_) {
-            *next++ = '1';
-        }
-        *next++ = 'e';
-        const long long exponent = std::clamp(pointAt_, -farthest, farthest);
-        next = std::to_chars(next, text.data() + text.size() - 1, exponent).ptr;
-        *next = '\0';
-        return std::strtof(text.data(), nullptr);
+    // from_chars takes a minus sign, but not a plus.
+    const char* const first = text.data() + (text.front() == '+' ? 1 : 0);
+    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc{}) {
+        return ReadResult::outOfRange;
     }
-
-private:
-    static constexpr std::size_t keptDigits = 120;
-
-    void keep(char c)
-    {
-        if (count_ < digits_.size()) {
-            digits_[count_++] = c;
-        } else if (c != '0') {
-            beyond_ = true;
-        }
-    }
-
-    std::array<char, keptDigits> digits_{};
-    std::size_t count_ = 0;  // significant digits kept
-    bool beyond_ = false;    // a digit after them is not zero
-    bool anyDigit_ = false;
-    long long pointAt_ = 0;  // the number is 0.d1d2d3... times 10 to this power
-};
+    return ReadResult::value;
+}
 
 }  // namespace
 
-// The block is left as it is but for the NUL that ends what was read: every
-// byte of it is written before it is read, and filling it here would cost
-// every program 64 KiB of memory touched at start-up.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-TextInput::TextInput(Source source) : source_(std::move(source))
-{
-    buffer_[0] = '\0';
-}
+TextInput::TextInput(Source source) : source_(std::move(source)) {}
 
 bool TextInput::refill()
 {
     while (!ended_) {
-        const std::size_t got = source_(buffer_.data(), blockSize);
-        if (got == 0) {
+        std::size_t size = source_(block_.data(), block_.size());
+        if (size == 0) {
             ended_ = true;
             break;
         }
+        if (const void* end = std::memchr(block_.data(), endOfFile, size)) {
+            ended_ = true;
+            size = static_cast<std::size_t>(static_cast<const char*>(end) - block_.data());
+        }
+        // NOLINTNEXTLINE(readability-qualified-auto): an iterator, a pointer or not
+        const auto kept = std::remove(block_.begin(), block_.begin() + size, carriageReturn);
         start_ = 0;
-        end_ = toTextMode(buffer_.data(), got);
-        buffer_[end_] = '\0';
+        end_ = static_cast<std::size_t>(kept - block_.begin());
         if (end_ > 0) {
             return true;
         }
     }
     start_ = end_ = 0;
-    buffer_[0] = '\0';
     return false;
 }
 
-std::size_t TextInput::toTextMode(char* block, std::size_t size)
-{
-    if (const void* end = std::memchr(block, endOfFile, size)) {
-        ended_ = true;
-        size = static_cast<std::size_t>(static_cast<const char*>(end) - block);
-    }
-    char* kept = static_cast<char*>(std::memchr(block, carriageReturn, size));
-    if (kept == nullptr) {
-        return size;  // the usual block: nothing to drop
-    }
-    for (const char* c = kept; c != block + size; ++c) {
-        if (*c != carriageReturn) {
-            *kept++ = *c;
-        }
-    }
-    return static_cast<std::size_t>(kept - block);
-}
-
 template <typename Accept>
-bool TextInput::readWhile(Accept accept)
+bool TextInput::readWhile(Accept accept, Line* kept)
 {
     do {
-        const char* const bytes = buffer_.data();
         std::size_t at = start_;
-        while (at != end_ && accept(bytes[at])) {
+        while (at != end_ && accept(block_[at])) {
             ++at;
+        }
+        if (kept != nullptr) {
+            kept->append(block_.data() + start_, at - start_);
         }
         start_ = at;
         if (at != end_) {
@@ -171,92 +122,45 @@ bool TextInput::readWhile(Accept accept)
     return false;
 }
 
-template <typename Take>
-void TextInput::readDigits(Take take)
-{
-    readWhile([&](char c) {
-        if (!isDigit(c)) {
-            return false;
-        }
-        take(c);
-        return true;
-    });
-}
-
-bool TextInput::skipWhitespace()
-{
-    return readWhile([](char c) { return isSpace(c); });
-}
-
-void TextInput::skipWord()
-{
-    readWhile([](char c) { return !isSpace(c); });
-}
-
-bool TextInput::atWordEnd()
-{
-    const int c = peek();
-    return c == endOfText || isSpace(static_cast<char>(c));
-}
-
 bool TextInput::readLine(Line& line)
 {
     line.clear();
-    if (peek() == endOfText) {
+    if (start_ == end_ && !refill()) {
         return false;
     }
-    do {
-        const char* const first = buffer_.data() + start_;
-        const std::size_t buffered = end_ - start_;
-        if (const auto* newline = static_cast<const char*>(std::memchr(first, '\n', buffered))) {
-            const auto length = static_cast<std::size_t>(newline - first);
-            line.append(first, length);
-            start_ += length + 1;
-            return true;
-        }
-        line.append(first, buffered);
-        start_ = end_;
-    } while (refill());
+    if (readWhile([](char c) { return c != '\n'; }, &line)) {
+        ++start_;  // the newline
+    }
     return true;
 }
 
-ReadResult TextInput::readAnyInteger(long long min, long long max, long long& value)
+void TextInput::skipLine()
 {
-    if (!skipWhitespace()) {
+    if (readWhile([](char c) { return c != '\n'; }, nullptr)) {
+        ++start_;
+    }
+}
+
+bool TextInput::readWord()
+{
+    word_.clear();
+    if (!readWhile(isSpace, nullptr)) {
+        return false;
+    }
+    readWhile([](char c) { return !isSpace(c); }, &word_);
+    return true;
+}
+
+ReadResult TextInput::readInteger(long long min, long long max, long long& value)
+{
+    if (!readWord()) {
         return ReadResult::endOfInput;
     }
-    const bool negative = peek() == '-';
-    if (isSign(peek())) {
-        advance();
+    long long number = 0;
+    const ReadResult result = integerIn(word_, number);
+    if (result != ReadResult::value) {
+        return result;
     }
-
-    // The magnitude, digit by digit. Past the largest magnitude that a long
-    // long holds no digit can bring it back within range, but the number is
-    // read to its last digit.
-    constexpr auto largest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    bool anyDigit = false;
-    bool tooLarge = false;
-    unsigned long long magnitude = 0;
-    readDigits([&](char c) {
-        anyDigit = true;
-        const auto digit = static_cast<unsigned>(c - '0');
-        if (magnitude > (largest + 1 - digit) / 10) {
-            tooLarge = true;
-        } else {
-            magnitude = magnitude * 10 + digit;
-        }
-    });
-    if (!anyDigit || !atWordEnd()) {
-        skipWord();
-        return ReadResult::notANumber;
-    }
-
-    // In two's complement the negative numbers reach one further.
-    if (tooLarge || magnitude > largest + (negative ? 1 : 0)) {
-        return ReadResult::outOfRange;
-    }
-    const auto number =
-        negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
     if (number < min || number > max) {
         return ReadResult::outOfRange;
     }
@@ -264,60 +168,59 @@ ReadResult TextInput::readAnyInteger(long long min, long long max, long long& va
     return ReadResult::value;
 }
 
-// An optional sign, digits with or without a point among them (one digit at
-// least), and an optional exponent: 'e' or 'E', an optional sign and digits.
 ReadResult TextInput::readFloat(float& value)
 {
-    if (!skipWhitespace()) {
+    if (!readWord()) {
         return ReadResult::endOfInput;
     }
-    const bool negative = peek() == '-';
-    if (isSign(peek())) {
-        advance();
+    const std::string_view word = word_;
+    const bool negative = word.front() == '-';
+    const std::string_view number = word.substr(isSign(word.front()) ? 1 : 0);
+
+    // The digits, with or without a point among them, then the exponent.
+    const std::size_t point = digitsAt(number, 0);
+    std::size_t exponentAt = point;
+    if (point < number.size() && number[point] == '.') {
+        exponentAt += 1 + digitsAt(number, point + 1);
     }
-    Decimal decimal;
-    readDigits([&](char c) { decimal.addIntegerDigit(c); });
-    if (peek() == '.') {
-        advance();
-        readDigits([&](char c) { decimal.addFractionDigit(c); });
+    if (exponentAt == (exponentAt > point ? 1U : 0U)) {
+        return ReadResult::notANumber;  // no digit
     }
-    bool isNumber = decimal.hasDigits();
-    if (isNumber && (peek() == 'e' || peek() == 'E')) {
-        advance();
-        const bool negativeExponent = peek() == '-';
-        if (isSign(peek())) {
-            advance();
+    // Beyond a billion billion, an exponent makes any number infinite or 0.
+    constexpr long long farthest = 1'000'000'000'000'000'000;
+    long long exponent = 0;
+    if (exponentAt < number.size()) {
+        if (number[exponentAt] != 'e' && number[exponentAt] != 'E') {
+            return ReadResult::notANumber;
         }
-        // Beyond a billion, an exponent makes any number infinite or zero.
-        constexpr long long farthest = 1'000'000'000;
-        bool anyExponentDigit = false;
-        long long exponent = 0;
-        readDigits([&](char c) {
-            anyExponentDigit = true;
-            exponent = std::min(exponent * 10 + (c - '0'), farthest);
-        });
-        isNumber = anyExponentDigit;
-        decimal.scale(negativeExponent ? -exponent : exponent);
-    }
-    if (!isNumber || !atWordEnd()) {
-        skipWord();
-        return ReadResult::notANumber;
+        const std::string_view written = number.substr(exponentAt + 1);
+        switch (integerIn(written, exponent)) {
+        case ReadResult::value:
+            exponent = std::clamp(exponent, -farthest, farthest);
+            break;
+        case ReadResult::outOfRange:
+            exponent = written.front() == '-' ? -farthest : farthest;
+            break;
+        default:
+            return ReadResult::notANumber;
+        }
     }
 
-    const float number = decimal.toFloat(negative);
-    if (std::isinf(number)) {
+    // The power of ten just above the number: its first significant digit
+    // stands for 10^(order - 1).
+    float magnitude = 0.0F;
+    if (const std::size_t first = number.find_first_not_of("0."); first < exponentAt) {
+        const long long order =
+            (first < point ? static_cast<long long>(point - first)
+                           : 1 - static_cast<long long>(first - point)) +
+            exponent;
+        magnitude = magnitudeOf(number.data(), number.data() + number.size(), order);
+    }
+    if (std::isinf(magnitude)) {
         return ReadResult::outOfRange;
     }
-    value = number;
+    value = negative ? -magnitude : magnitude;
     return ReadResult::value;
-}
-
-void TextInput::skipLine()
-{
-    readWhile([](char c) { return c != '\n'; });
-    if (peek() == '\n') {
-        advance();
-    }
 }
 
 }  // namespace console

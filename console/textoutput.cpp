@@ -13,20 +13,47 @@ constexpr char codePage437Line = '\xB3';
 
 }  // namespace
 
-// The block is left as it is: every byte of it is written before it is
-// read, and filling it here would cost every program 64 KiB of memory
-// touched at start-up.
-// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
 TextOutput::TextOutput(Sink sink) : sink_(std::move(sink)) {}
 
-void TextOutput::writePastBlock(std::string_view text)
+void TextOutput::print(const char* format, ...)
 {
-    flush();
-    if (text.size() <= block_.size()) {
+    std::va_list arguments{};
+    va_start(arguments, format);
+    vprint(format, arguments);
+    va_end(arguments);
+}
+
+void TextOutput::vprint(const char* format, std::va_list arguments)
+{
+    // A format without conversions is its own text; most prompts are.
+    if (const std::string_view text = format; text.find('%') == std::string_view::npos) {
         write(text);
-    } else {
-        sink_(text.data(), text.size());
+        return;
     }
+    this->format(format, arguments);
+    write(scratch_);
+}
+
+void TextOutput::printWithBars(std::string_view verticalBar, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    vprintWithBars(verticalBar, format, arguments);
+    va_end(arguments);
+}
+
+void TextOutput::vprintWithBars(std::string_view verticalBar, const char* format,
+                                std::va_list arguments)
+{
+    this->format(format, arguments);
+    std::string_view rest = scratch_;
+    for (auto line = rest.find(codePage437Line); line != std::string_view::npos;
+         line = rest.find(codePage437Line)) {
+        write(rest.substr(0, line));
+        write(verticalBar);
+        rest.remove_prefix(line + 1);
+    }
+    write(rest);
 }
 
 void TextOutput::format(const char* format, std::va_list arguments)
@@ -47,29 +74,17 @@ void TextOutput::format(const char* format, std::va_list arguments)
     va_end(again);
 }
 
-void TextOutput::vprint(const char* format, std::va_list arguments)
+void TextOutput::write(std::string_view text)
 {
-    // A format without conversions is its own text; most prompts are.
-    if (const std::string_view text = format; text.find('%') == std::string_view::npos) {
-        write(text);
-        return;
+    if (text.size() > block_.size() - used_) {
+        flush();
+        if (text.size() > block_.size()) {
+            sink_(text.data(), text.size());
+            return;
+        }
     }
-    this->format(format, arguments);
-    write(scratch_);
-}
-
-void TextOutput::vprintWithBars(std::string_view verticalBar, const char* format,
-                                std::va_list arguments)
-{
-    this->format(format, arguments);
-    std::string_view rest = scratch_;
-    for (auto line = rest.find(codePage437Line); line != std::string_view::npos;
-         line = rest.find(codePage437Line)) {
-        write(rest.substr(0, line));
-        write(verticalBar);
-        rest.remove_prefix(line + 1);
-    }
-    write(rest);
+    std::memcpy(block_.data() + used_, text.data(), text.size());
+    used_ += text.size();
 }
 
 void TextOutput::flush()

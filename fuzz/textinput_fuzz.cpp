@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the text-mode reader, in blocks of arbitrary
 // sizes, and checks what it gives:
 //   - read as lines, the input comes back whole;
-//   - read as numbers, each word gives what an independent conversion of
-//     the whole word gives (std::from_chars for integers, strtof for
-//     decimals), however long the word;
+//   - read as numbers, each word gives what a conversion of the whole word
+//     gives (std::from_chars for integers, and for decimals the C library's
+//     strtof, where the reader uses from_chars), however long the word;
 //   - read through an arbitrary sequence of reads, each read's result is
 //     within its bounds.
 // The input can be made far longer than the fuzzer's own inputs, by

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "console/tests/printing.h"
 #include "console/textoutput.h"
 #include "console/verticalbar.h"
 
@@ -45,9 +44,6 @@ std::string formatted(const char* format, ...)
     va_end(arguments);
     return {text.data(), static_cast<std::size_t>(length)};
 }
-
-using console::testing::print;
-using console::testing::printWithBars;
 
 // Each byte 0xB3 of the text as `verticalBar`.
 std::string translated(const std::string& text, std::string_view verticalBar)
@@ -101,28 +97,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += longText;
             break;
         case 1:
-            print(output, "%s", longText.c_str());
+            output.print("%s", longText.c_str());
             expected += longText;
             break;
         case 2:
-            print(output, "\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            output.print("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             expected += formatted("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             break;
         case 3:
-            print(output, "%*s|%.4f", number % 100, longText.c_str(), value);
+            output.print("%*s|%.4f", number % 100, longText.c_str(), value);
             expected += formatted("%*s|%.4f", number % 100, longText.c_str(), value);
             break;
         case 4:
-            print(output, "\nEnter a string: ");  // a format without a conversion
-            print(output, "100%% sure\n");
+            output.print("\nEnter a string: ");  // a format without a conversion
+            output.print("100%% sure\n");
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            printWithBars(output, verticalBar, "%68s", longText.c_str());
+            output.printWithBars(verticalBar, "%68s", longText.c_str());
             expected += translated(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            printWithBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            output.printWithBars(verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
             expected +=
                 translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;

@@ -2,14 +2,14 @@
 // that it holds the four punctuation characters of that form, and splits it
 // with the string tokeniser into the area code and the number, which it
 // prints as two integers (the second group of digits joined to the third).
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string>
-#include <utility>
+#include <string_view>
+#include <system_error>
 
 #include "console/console.h"
 
@@ -21,24 +21,28 @@ constexpr console::Program program = {
     "its number. It reads one line from standard input.",
 };
 
-// Converts the number at the start of `text` as atoi and atol do (white
-// space skipped, one optional sign, the digits up to the first other
-// character, 0 when there are none), but keeps its true value: gives
-// nothing when that value does not fit T.
+// The number that a part of the line holds: decimal digits, with white
+// space before or after them, and nothing else. Gives nothing for any
+// other part, or when the number does not fit T.
 template <std::signed_integral T>
-std::optional<T> leadingNumber(const char* text)
+std::optional<T> numberIn(std::string_view part)
 {
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (errno == ERANGE || !std::in_range<T>(value)) {
+    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+    part.remove_prefix(std::min(part.find_first_not_of(whiteSpace), part.size()));
+    part.remove_suffix(part.size() - (part.find_last_not_of(whiteSpace) + 1));
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
-    return static_cast<T>(value);
+    T number = 0;
+    if (std::from_chars(part.data(), part.data() + part.size(), number).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 // Splits the line as the tokeniser finds its parts. Gives false when one of
 // the parts is missing, which happens when "(", ")", " " and "-" are not in
-// that order, or when a number does not fit its type.
+// that order, or when a part is not a number that fits its type.
 bool split(char* inputStr, int& areaCode, long& telNumber)
 {
     // From after a leading "(" up to the next "(", normally the whole rest.
@@ -51,26 +55,25 @@ bool split(char* inputStr, int& areaCode, long& telNumber)
     if (tokenPtr == nullptr) {
         return false;
     }
-    const std::optional<std::int16_t> area = leadingNumber<std::int16_t>(tokenPtr);
+    const std::optional<std::int16_t> area = numberIn<std::int16_t>(tokenPtr);
 
     // Past the blank after ")", up to the next blank: "555-5555".
     tokenPtr = std::strtok(nullptr, " ");
     if (tokenPtr == nullptr) {
         return false;
     }
-    // Within that, the group up to "-".
-    tokenPtr = std::strtok(tokenPtr, "-");
-    if (tokenPtr == nullptr) {
+    // Within that, the group up to "-", and the rest after it, which holds
+    // no blank.
+    char* const exchange = std::strtok(tokenPtr, "-");
+    char* const lineGroup = exchange == nullptr ? nullptr : std::strtok(nullptr, " ");
+    if (lineGroup == nullptr) {
         return false;
     }
-    std::string tmpStr = tokenPtr;
-    // The rest of "555-5555" after the "-": it holds no blank.
-    tokenPtr = std::strtok(nullptr, " ");
-    if (tokenPtr == nullptr) {
-        return false;
-    }
-    tmpStr += tokenPtr;
-    const std::optional<std::int32_t> number = leadingNumber<std::int32_t>(tmpStr.c_str());
+    // The two groups run together into one number, as 555 and 5555 make
+    // 5555555: the second follows the first in the line, past the NUL that
+    // took the place of the "-", and is moved back over it.
+    std::memmove(exchange + std::strlen(exchange), lineGroup, std::strlen(lineGroup) + 1);
+    const std::optional<std::int32_t> number = numberIn<std::int32_t>(exchange);
 
     if (!area || !number) {
         return false;

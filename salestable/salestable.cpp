@@ -4,7 +4,7 @@
 // the table with a total for every product and for every salesperson.
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <string>
 
 #include "console/console.h"
 
@@ -32,13 +32,16 @@ constexpr long long maxAmount = 2'147'483'647;
 // that would take a cell or a total past it is invalid.
 constexpr unsigned long maxFigure = 4'294'967'295UL;
 
-// Shown before every entry; written as it is, since it holds no conversion.
-constexpr std::string_view entryPrompt =
-    "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
-
 // Amounts by salesperson, then by product; salesperson 1 and product 1 are
 // at index 0.
 using SalesTable = std::array<std::array<unsigned long, productCount>, salesPersonCount>;
+
+// The report's columns: the row labels and the first salesperson take 26,
+// every other salesperson 13, and the bar stands 3 columns after the last.
+constexpr int columnWidth = 13;
+constexpr int barColumn = 26 + columnWidth * static_cast<int>(salesPersonCount - 1) + 3;
+// The header line: the bar and "  Total ($)" after it.
+constexpr int reportWidth = barColumn + 11;
 
 // One entry as it was typed: each field keeps its number's true value, and
 // a field that was not read stays 0.
@@ -47,29 +50,28 @@ struct Entry {
     long long productNo = 0;
     long long totalCash = 0;
 
-    bool holdsSentinel() const
-    {
-        return salesPersonNo == sentinel || productNo == sentinel || totalCash == sentinel;
-    }
-
     // Where a valid entry goes in the table, and what it adds there.
     std::size_t salesPerson() const { return static_cast<std::size_t>(salesPersonNo - 1); }
     std::size_t product() const { return static_cast<std::size_t>(productNo - 1); }
     unsigned long amount() const { return static_cast<unsigned long>(totalCash); }
 };
 
-enum class EntryRead { numbers, invalid, endOfInput };
+enum class EntryRead { numbers, invalid, sentinelRead, endOfInput };
 
-// Reads the three fields of an entry, in the order they are typed. A field
-// that is not a number ends the entry, and the rest of its line is dropped.
-// A number beyond 64 bits, which no field holds, is read and makes the entry
-// invalid.
+// Reads the three fields of an entry, in the order they are typed, and stops
+// at a field that holds the sentinel: the fields after it could change
+// nothing. A field that is not a number ends the entry, and the rest of its
+// line is dropped. A number beyond 64 bits, which no field holds, is read
+// and makes the entry invalid.
 EntryRead readEntry(Entry& entry)
 {
     EntryRead read = EntryRead::numbers;
     for (long long* const field : {&entry.salesPersonNo, &entry.productNo, &entry.totalCash}) {
         switch (console::readNumber(*field)) {
         case console::ReadResult::value:
+            if (*field == sentinel) {
+                return EntryRead::sentinelRead;
+            }
             break;
         case console::ReadResult::outOfRange:
             read = EntryRead::invalid;
@@ -128,29 +130,41 @@ void book(const Entry& entry, SalesTable& sales)
 // the right and the salesperson totals on the bottom line.
 void printReport(const SalesTable& sales)
 {
-    console::printWithVerticalBars("\n\n\n%26s%13s%13s%13s%14s", "Person 1", "Person 2", "Person 3",
-                                   "Person 4", "\xB3  Total ($)");
-    console::printWithVerticalBars("\n%27s%13s%13s%13s%13s", "----------", "----------",
-                                   "----------", "----------", "\xB3 ----------");
-    for (std::size_t i = 0; i < productCount; ++i) {
-        console::printWithVerticalBars("\n%68s", "\xB3");
-        console::printWithVerticalBars("\nProduct %d ($): %11lu%13lu%13lu%13lu  \xB3%10lu",
-                                       static_cast<int>(i + 1), sales[0][i], sales[1][i],
-                                       sales[2][i], sales[3][i], productTotal(sales, i));
+    console::print("\n\n\n%26s", "Person 1");
+    for (std::size_t person = 1; person < salesPersonCount; ++person) {
+        const std::string name = "Person " + std::to_string(person + 1);
+        console::print("%*s", columnWidth, name.c_str());
     }
-    console::printWithVerticalBars("\n%68s", "\xB3");
-    console::print("\n%s%s", "----------------------------------------",
-                   "---------------------------------------");
-    console::print("\n\n%14s%12lu%13lu%13lu%13lu\n\n\n", "Total ($):", salesPersonTotal(sales, 0),
-                   salesPersonTotal(sales, 1), salesPersonTotal(sales, 2),
-                   salesPersonTotal(sales, 3));
+    console::printWithVerticalBars("%14s", "\xB3  Total ($)");
+
+    // The rule under the names stands one column further right.
+    console::print("\n%27s", "----------");
+    for (std::size_t person = 1; person < salesPersonCount; ++person) {
+        console::print("%*s", columnWidth, "----------");
+    }
+    console::printWithVerticalBars("%13s", "\xB3 ----------");
+
+    for (std::size_t i = 0; i < productCount; ++i) {
+        console::printWithVerticalBars("\n%*s", barColumn, "\xB3");
+        console::print("\nProduct %d ($): %11lu", static_cast<int>(i + 1), sales[0][i]);
+        for (std::size_t person = 1; person < salesPersonCount; ++person) {
+            console::print("%*lu", columnWidth, sales[person][i]);
+        }
+        console::printWithVerticalBars("  \xB3%10lu", productTotal(sales, i));
+    }
+    console::printWithVerticalBars("\n%*s", barColumn, "\xB3");
+    console::print("\n%s", std::string(reportWidth, '-').c_str());
+
+    console::print("\n\n%14s%12lu", "Total ($):", salesPersonTotal(sales, 0));
+    for (std::size_t person = 1; person < salesPersonCount; ++person) {
+        console::print("%*lu", columnWidth, salesPersonTotal(sales, person));
+    }
+    console::print("\n\n\n");
 }
 
 }  // namespace
 
-// GCC takes main for code that runs once and compiles it for size; this one
-// spends the program's time in its entry loop, so it is marked hot.
-[[gnu::hot]] int main(int argc, char* argv[])
+int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
@@ -159,12 +173,12 @@ void printReport(const SalesTable& sales)
 
     console::clrscr();
     for (;;) {
-        console::write(entryPrompt);
+        console::print("\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n");
         Entry entry;
         const EntryRead read = readEntry(entry);
-        // The sentinel in any field read ends the entries, whatever the
-        // other fields hold; so does the end of input.
-        if (read == EntryRead::endOfInput || entry.holdsSentinel()) {
+        // The sentinel in any field ends the entries, whatever the other
+        // fields hold; so does the end of input.
+        if (read == EntryRead::sentinelRead || read == EntryRead::endOfInput) {
             break;
         }
         if (read == EntryRead::numbers && isValid(entry, sales)) {

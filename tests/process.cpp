@@ -300,8 +300,10 @@ Outcome run(const std::string& program, const Streams& streams,
         }
     }
     int waitStatus = 0;
-    ::waitpid(pid, &waitStatus, 0);
+    rusage usage{};
+    ::wait4(pid, &waitStatus, 0, &usage);
     outcome.status = exitStatus(waitStatus);
+    outcome.peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     return outcome;
 }
 

@@ -47,6 +47,7 @@ struct Outcome {
     std::string err;
     int status = -1;  // the exit status; -1 when the process was killed
     bool timedOut = false;
+    std::size_t peakMemory = 0;  // the most memory it held at once, in bytes
 };
 
 // Runs `program` with the environment of the tests plus `environment`

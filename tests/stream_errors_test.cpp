@@ -304,9 +304,9 @@ TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
 INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A word is never held whole: a number or any other word three times as long
-// as the memory the program may use is read as it streams past, and the
-// program goes on as it would after a short one.
+// A line or a word is held once: a line, a number or any other word of
+// 100 MB takes about 100 MB more than the program's ordinary run, never
+// twice as much, and the program goes on as it would after a short one.
 struct LongWord {
     const char* name;
     const char* program;
@@ -321,6 +321,8 @@ void PrintTo(const LongWord& word, std::ostream* os)
     *os << word.name;
 }
 
+constexpr std::size_t longWordSize = std::size_t{100} << 20;
+
 const std::string salestableEnd =
     "\n    Total ($):           0          100            0            0\n\n\n";
 
@@ -332,26 +334,35 @@ const LongWord longWords[] = {
      "\nThe first string is less than the second string...\n\n"},
     {"floatsum_number", "floatsum", "1 2 ", '7', "\n3 4\n", "\n\nThe sum of all: 10.0000\n\n"},
     {"floatsum_fraction", "floatsum", "1 2 3 0.", '0', "1\n", "\n\nThe sum of all: 6.0000\n\n"},
+    // Lines
+    {"caseconv_line", "caseconv", "", 'x', "\n", "xxxx\n\n\n"},
+    {"ncompare_first_line", "ncompare", "", 'a', "\nb\n1\n",
+     "\nThe first string is less than the second string...\n\n"},
+    {"phonesplit_number", "phonesplit", "(1) 0", '0', "5-5\n",
+     "\nArea code : 1\nTelephone number : 55\n\n"},
 };
 
-class LongWords : public testing::TestWithParam<LongWord> {};
+class LongLinesAndWords : public testing::TestWithParam<LongWord> {};
 
-TEST_P(LongWords, AreReadInBoundedMemory)
+TEST_P(LongLinesAndWords, TakeTheirOwnSizeInMemory)
 {
     if (addressSanitizer) {
-        GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
+        GTEST_SKIP() << "AddressSanitizer holds memory of its own for every block";
     }
     const LongWord& word = GetParam();
+    const harness::Outcome ordinary =
+        run(programPath(word.program), {.input = word.before + word.filling + word.after});
     const harness::Outcome outcome =
         run(programPath(word.program),
-            {.input = word.before + std::string(hugeNumberDigits, word.filling) + word.after,
-             .memoryLimit = memoryLimit});
+            {.input = word.before + std::string(longWordSize, word.filling) + word.after});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_TRUE(outcome.out.ends_with(word.ending)) << outcome.out;
+    EXPECT_LE(outcome.peakMemory, ordinary.peakMemory + longWordSize * 11 / 10)
+        << "an ordinary run takes " << ordinary.peakMemory;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LongWords, testing::ValuesIn(longWords),
+INSTANTIATE_TEST_SUITE_P(, LongLinesAndWords, testing::ValuesIn(longWords),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A line as it grows, from its first small block to the large ones that
-// are mapped and grown by moving pages: every byte kept, a NUL after them.
+// A line as it grows, from its first small block to large ones that malloc
+// maps on their own: every byte kept, a NUL after them.
 #include "console/line.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +70,10 @@ TEST_P(Growth, KeepsEveryByte)
     }
 }
 
-// A line's block holds its bytes and the NUL after them; a block of 2 MiB
-// or more is a mapping of its own.
+// A line's block holds its bytes and the NUL after them.
 INSTANTIATE_TEST_SUITE_P(, Growth,
                          testing::Values(Case{"within_the_first_block", 100},
                                          Case{"past_the_first_block", 1000},
-                                         Case{"just_under_a_mapped_block", 2 * mebibyte - 1},
-                                         Case{"just_a_mapped_block", 2 * mebibyte},
                                          Case{"through_mapped_blocks_grown", 9 * mebibyte + 5}),
                          [](const auto& test) { return std::string(test.param.name); });
 

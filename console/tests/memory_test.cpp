@@ -1,7 +1,7 @@
 // Memory that runs out: a line whose block cannot grow, with no new handler
-// and with one that makes room and returns, on both sides of the size at
-// which a block becomes a mapping of its own; and the programs' handler,
-// which puts out what they printed before it says that memory ran out.
+// and with one that makes room and returns, in a small block and in one
+// that malloc maps on its own; and the programs' handler, which puts out
+// what they printed before it says that memory ran out.
 //
 // Each runs in a child process, whose address space is limited to what it
 // already holds (RLIMIT_AS) and whose free heap is taken, so that no block
@@ -230,21 +230,19 @@ void PrintTo(const Growth& growth, std::ostream* os)
 }
 
 // The line's first block holds 128 bytes, and a block grows to twice its
-// size, or to what is needed when that is more; a block of 2 MiB or more
-// is a mapping of its own.
+// size, or to what is needed when that is more. malloc maps a block of a
+// few hundred kilobytes or more on its own, which realloc grows by moving
+// its pages.
 const Growth growths[] = {
     {"small_block", 1000, 100'000},
-    {"just_under_a_mapped_block", 100, 2 * mebibyte - 102},    // to 2 MiB - 1
-    {"small_block_to_a_mapped_one", 100, 2 * mebibyte - 101},  // to 2 MiB
-    {"mapped_block", 3 * mebibyte, 2 * mebibyte},              // from 4 MiB to 8 MiB
+    {"mapped_block", 3 * mebibyte, 2 * mebibyte},  // from 4 MiB to 8 MiB
 };
 
 class FailedGrowth : public testing::TestWithParam<Growth> {};
 
-// With no new handler, the append throws std::bad_alloc as operator new
-// does, and leaves the line as it was: its bytes, and a block that grows
-// again once there is memory.
-TEST_P(FailedGrowth, ThrowsWithoutAHandlerAndLeavesTheLine)
+// With no new handler, a line that cannot grow ends the program, which
+// would otherwise go on without the bytes it read.
+TEST_P(FailedGrowth, AbortsWithoutAHandler)
 {
     if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
         GTEST_SKIP() << why;
@@ -255,24 +253,13 @@ TEST_P(FailedGrowth, ThrowsWithoutAHandlerAndLeavesTheLine)
         console::Line line;
         line.append(bytes.data(), growth.before);
         std::set_new_handler(nullptr);
-        std::string found;
         exhaustMemory();
-        try {
-            line.append(bytes.data() + growth.before, growth.added);
-            restoreMemory();
-            found = "grown with no memory\n";
-        } catch (const std::bad_alloc&) {
-            restoreMemory();
-            found = "std::bad_alloc\n";
-        }
-        found += "kept: " + compared(line, std::string_view(bytes).substr(0, growth.before)) + "\n";
-        line.clear();
-        line.append(bytes.data(), bytes.size());
-        found += "grown after: " + compared(line, bytes) + "\n";
-        return found;
+        line.append(bytes.data() + growth.before, growth.added);
+        restoreMemory();
+        return std::string("grown with no memory\n");
     });
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.written, "std::bad_alloc\nkept: the same\ngrown after: the same\n");
+    EXPECT_EQ(outcome.status, -1);
+    EXPECT_EQ(outcome.written, "");
 }
 
 // The new handler of the child: it gives back the memory taken and returns,

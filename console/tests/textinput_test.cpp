@@ -140,7 +140,7 @@ void PrintTo(const IntegerCase& c, std::ostream* os)
 class Integers : public testing::TestWithParam<std::tuple<IntegerCase, std::size_t>> {};
 
 // Each case is read first, and after a number of its own line, from a block
-// already read, where the usual numbers take a quicker way.
+// already read.
 TEST_P(Integers, ReadTheirTrueValue)
 {
     const auto& [c, chunk] = GetParam();
@@ -221,8 +221,7 @@ TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
 }
 
 // Each number is read first, at the end of the input, and after another
-// number, followed by a newline: from the middle of a block already read,
-// where the short numbers take a quicker way.
+// number, followed by a newline, from the middle of a block already read.
 TEST(IntegerReads, SixtyFourBitEdgesAreExact)
 {
     const std::tuple<const char*, ReadResult, long long> cases[] = {
@@ -278,16 +277,15 @@ std::pair<std::vector<long long>, ReadResult> numbersOf(TextInput reader)
 }
 
 // A number that the end of a block cuts, at every place in it, from the
-// sign to the white space after it. The number is in the block when it is
-// read, so the quick way meets it first: it must hand the whole word on,
-// not take the part in the block for the number.
+// sign to the white space after it: the part in the block is not taken for
+// the number.
 TEST(IntegerReads, NumbersCutByTheEndOfABlockAreReadWhole)
 {
     const std::pair<std::string, long long> numbers[] = {
-        {"123456789012345678", 123'456'789'012'345'678},  // the most digits the quick way takes
+        {"123456789012345678", 123'456'789'012'345'678},
         {"-987654321", -987'654'321},
         {"+10", 10},
-        {"1234567890123456789", 1'234'567'890'123'456'789},  // one digit more than that
+        {"1234567890123456789", 1'234'567'890'123'456'789},
     };
     for (const auto& [text, number] : numbers) {
         for (std::size_t cut = 1; cut <= text.size(); ++cut) {
@@ -327,10 +325,9 @@ TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
     EXPECT_EQ(value, 8);
 }
 
-// A word of any length streams through the reader's one block: the source
-// is never asked for more than a block, and the word is read whole, number
-// or not, with the next word read as usual after it.
-TEST(IntegerReads, WordsOfAnyLengthStreamThroughOneBlock)
+// A word of any length, longer than the blocks the source is read in, is
+// read whole, number or not, with the next word read as usual after it.
+TEST(IntegerReads, WordsOfAnyLengthAreReadWhole)
 {
     const std::size_t length = 3 * TextInput::blockSize + 5;
     const std::tuple<const char*, std::string, ReadResult> cases[] = {
@@ -405,6 +402,14 @@ const std::string longestMidpoint =
     "49256680905818939208984375e-38";
 const float belowSmallNormal = std::nextafter(std::ldexp(1.0F, -125), 0.0F);
 
+// 2^-150 and 3 * 2^-150, exactly.
+const std::string halfSmallestDenormal =
+    "7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319094"
+    "181060791015625e-46";
+const std::string threeHalvesSmallestDenormal =
+    "2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995728"
+    "2543182373046875e-45";
+
 const FloatCase floatCases[] = {
     // Values
     {"integer", "4\n", ReadResult::value, 4.0F, ""},
@@ -423,6 +428,14 @@ const FloatCase floatCases[] = {
     {"too_small_negative", "-1e-50\n", ReadResult::value, -0.0F, ""},
     {"smallest_denormal", "1.4e-45\n", ReadResult::value, std::numeric_limits<float>::denorm_min(),
      ""},
+    // Tiny negative numbers round as their magnitudes do: just above half
+    // the smallest denormal, exactly half (a tie, to the even 0), and three
+    // halves (a tie, to the even 2^-148).
+    {"tiny_negative_rounds_to_denormal", "-7.0064923216240854e-46\n", ReadResult::value,
+     -std::numeric_limits<float>::denorm_min(), ""},
+    {"tiny_negative_tie_to_zero", "-" + halfSmallestDenormal + "\n", ReadResult::value, -0.0F, ""},
+    {"tiny_negative_tie_to_even", "-" + threeHalvesSmallestDenormal + "\n", ReadResult::value,
+     -2 * std::numeric_limits<float>::denorm_min(), ""},
     // Just above the midpoint of two floats, by less than a double can
     // hold: rounded once it is the upper one; through double first it
     // would be the midpoint, and then, tie to even, the lower one.

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/tests/printing.h"
 
 namespace {
 
@@ -24,16 +23,13 @@ struct Recorder {
     }
 };
 
-using console::testing::print;
-using console::testing::printWithBars;
-
 TEST(TextOutput, GathersPrintsIntoOneWrite)
 {
     Recorder recorder;
     TextOutput output(recorder.sink());
-    print(output, "\nPrompt: ");
-    print(output, "%4d%4d", 2, 6);
-    print(output, "%s\n", "end");
+    output.print("\nPrompt: ");
+    output.print("%4d%4d", 2, 6);
+    output.print("%s\n", "end");
     EXPECT_TRUE(recorder.writes.empty());
     output.flush();
     EXPECT_EQ(recorder.writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
@@ -48,13 +44,13 @@ TEST(TextOutput, LongTextKeepsItsPlace)
         SCOPED_TRACE(formatted ? "printed" : "written");
         Recorder recorder;
         TextOutput output(recorder.sink());
-        print(output, "before ");
+        output.print("before ");
         if (formatted) {
-            print(output, "%s", line.c_str());
+            output.print("%s", line.c_str());
         } else {
             output.write(line);
         }
-        print(output, " after");
+        output.print(" after");
         output.flush();
         EXPECT_EQ(recorder.writes, (std::vector<std::string>{"before ", line, " after"}));
     }
@@ -139,10 +135,10 @@ TEST_P(BlockBounds, AreKeptToTheByte)
         output.write(text);
         break;
     case Way::printed:
-        print(output, "%s", text.c_str());
+        output.print("%s", text.c_str());
         break;
     case Way::printedWithBars:
-        printWithBars(output, "|", "%s", text.c_str());
+        output.printWithBars("|", "%s", text.c_str());
         break;
     }
     const std::vector<std::string> atOnce = recorder.writes;
@@ -190,7 +186,7 @@ TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
     std::string expected;
     for (const std::size_t length : lengths) {
         const std::string text(length, static_cast<char>('a' + length % 26));
-        print(output, "%s|", text.c_str());
+        output.print("%s|", text.c_str());
         expected += text + "|";
     }
     output.flush();
@@ -205,7 +201,7 @@ TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
     TextOutput output(recorder.sink());
-    printWithBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
+    output.printWithBars("\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
 }
@@ -214,7 +210,7 @@ TEST(TextOutput, PlainPrintLeavesHighBytesAlone)
 {
     Recorder recorder;
     TextOutput output(recorder.sink());
-    print(output, "%s", "\xB3\x80");
+    output.print("%s", "\xB3\x80");
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
 }
