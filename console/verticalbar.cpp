@@ -1,8 +1,8 @@
 #include "console/verticalbar.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 namespace console {
@@ -10,9 +10,9 @@ namespace console {
 namespace {
 
 // The OEM code pages that keep the bar of code page 437 at 0xB3.
-constexpr std::array<std::string_view, 15> oemCodePages = {
-    "437", "737", "775", "850", "852", "855", "857", "858",
-    "860", "861", "862", "863", "865", "866", "869",
+constexpr std::string_view oemCodePages[] = {
+    "437", "737", "770", "771", "772", "773", "774", "775", "848", "850", "851", "852",
+    "855", "856", "857", "858", "860", "861", "862", "863", "865", "866", "869", "1125",
 };
 
 // "ibm-437", "IBM437" and "cp437" all become "IBM437", "IBM437", "CP437".
@@ -35,7 +35,8 @@ bool isOemCodePage(std::string_view name)
             break;
         }
     }
-    return std::find(oemCodePages.begin(), oemCodePages.end(), name) != oemCodePages.end();
+    return std::find(std::begin(oemCodePages), std::end(oemCodePages), name) !=
+           std::end(oemCodePages);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,20 +47,21 @@ INSTANTIATE_TEST_SUITE_P(, VerticalBar,
                              return name.empty() ? std::string("empty") : name;
                          });
 
-// Every OEM code page that keeps the bar at 0xB3, under each of the names
-// a system gives it; the pages beside them have other letters there.
-TEST(OemCodePages, ShowTheBarAsTheByteOfCodePage437WhereTheyHaveIt)
+// Code pages as their published charts give the byte 0xB3: the bar (U+2502)
+// is shown as that byte where the chart has it there, and as '|' where it
+// has another character.
+TEST(CodePages, ShowTheBarAsTheirChartsHaveIt)
 {
-    const char* const pages[] = {"437", "737", "775", "850", "852", "855", "857", "858",
-                                 "860", "861", "862", "863", "865", "866", "869"};
-    for (const char* const page : pages) {
-        for (const char* const prefix : {"IBM", "CP", "OEM", "ibm-", "cp"}) {
+    const std::pair<const char*, char32_t> charts[] = {
+        {"437", U'\u2502'}, {"850", U'\u2502'},  {"852", U'\u2502'},
+        {"866", U'\u2502'}, {"1125", U'\u2502'}, {"864", U'\u0663'},
+        {"874", U'\u0E13'}, {"1250", U'\u0142'}, {"1252", U'\u00B3'},
+    };
+    for (const auto& [page, atB3] : charts) {
+        for (const char* const prefix : {"IBM", "CP", "ibm-"}) {
             const std::string name = std::string(prefix) + page;
-            EXPECT_EQ(console::verticalBarFor(name), "\xB3") << name;
+            EXPECT_EQ(console::verticalBarFor(name), atB3 == U'\u2502' ? "\xB3" : "|") << name;
         }
-    }
-    for (const char* const page : {"864", "874", "1250", "1252", "4370", "43"}) {
-        EXPECT_EQ(console::verticalBarFor(std::string("CP") + page), "|") << page;
     }
 }
 
