@@ -30,10 +30,18 @@ bool isSign(char c)
     return c == '+' || c == '-';
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The number of decimal digits in `text` from `at` on.
 std::size_t digitsAt(std::string_view text, std::size_t at)
 {
-    const std::size_t end = std::min(text.find_first_not_of("0123456789", at), text.size());
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
+    }
     return end - at;
 }
 
@@ -52,8 +60,8 @@ float magnitudeOf(const char* first, [[maybe_unused]] const char* last,
     return magnitude;
 #else
     // The C++ library of the WebAssembly build has no from_chars for floats:
-    // strtof reads up to the NUL after the word. It is given no sign, since
-    // it rounds some tiny negative numbers wrongly there.
+    // strtof reads up to the white space or the NUL after the word. It is
+    // given no sign, since it rounds some tiny negative numbers wrongly there.
     return std::strtof(first, nullptr);
 #endif
 }
@@ -62,17 +70,20 @@ float magnitudeOf(const char* first, [[maybe_unused]] const char* last,
 // its value when it fits a long long.
 ReadResult integerIn(std::string_view text, long long& value)
 {
-    const std::size_t signLength = !text.empty() && isSign(text.front()) ? 1 : 0;
-    const std::size_t digits = digitsAt(text, signLength);
-    if (digits == 0 || signLength + digits != text.size()) {
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    // from_chars takes a minus sign, but not a plus.
+    if (text.starts_with('+')) {
+        if (text.size() == 1 || !isDigit(text[1])) {
+            return ReadResult::notANumber;
+        }
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last || error == std::errc::invalid_argument) {
         return ReadResult::notANumber;
     }
-    // from_chars takes a minus sign, but not a plus.
-    const char* const first = text.data() + (text.front() == '+' ? 1 : 0);
-    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc{}) {
-        return ReadResult::outOfRange;
-    }
-    return ReadResult::value;
+    return error == std::errc{} ? ReadResult::value : ReadResult::outOfRange;
 }
 
 }  // namespace
@@ -103,23 +114,27 @@ bool TextInput::refill()
     return false;
 }
 
-template <typename Accept>
-bool TextInput::readWhile(Accept accept, Line* kept)
+template <typename Find>
+bool TextInput::readUntil(Find find, Line* kept)
 {
     do {
-        std::size_t at = start_;
-        while (at != end_ && accept(block_[at])) {
-            ++at;
-        }
+        const char* const first = block_.data() + start_;
+        const char* const found = find(first, block_.data() + end_);
         if (kept != nullptr) {
-            kept->append(block_.data() + start_, at - start_);
+            kept->append(first, static_cast<std::size_t>(found - first));
         }
-        start_ = at;
-        if (at != end_) {
+        start_ = static_cast<std::size_t>(found - block_.data());
+        if (start_ != end_) {
             return true;
         }
     } while (refill());
     return false;
+}
+
+const char* TextInput::newline(const char* first, const char* last)
+{
+    const void* const found = std::memchr(first, '\n', static_cast<std::size_t>(last - first));
+    return found != nullptr ? static_cast<const char*>(found) : last;
 }
 
 bool TextInput::readLine(Line& line)
@@ -128,7 +143,7 @@ bool TextInput::readLine(Line& line)
     if (start_ == end_ && !refill()) {
         return false;
     }
-    if (readWhile([](char c) { return c != '\n'; }, &line)) {
+    if (readUntil(newline, &line)) {
         ++start_;  // the newline
     }
     return true;
@@ -136,28 +151,40 @@ bool TextInput::readLine(Line& line)
 
 void TextInput::skipLine()
 {
-    if (readWhile([](char c) { return c != '\n'; }, nullptr)) {
+    if (readUntil(newline, nullptr)) {
         ++start_;
     }
 }
 
-bool TextInput::readWord()
+std::string_view TextInput::readWord()
 {
-    word_.clear();
-    if (!readWhile(isSpace, nullptr)) {
-        return false;
+    const auto space = [](const char* first, const char* last) {
+        return std::find_if(first, last, isSpace);
+    };
+    if (!readUntil([](const char* first,
+                      const char* last) { return std::find_if_not(first, last, isSpace); },
+                   nullptr)) {
+        return {};
     }
-    readWhile([](char c) { return !isSpace(c); }, &word_);
-    return true;
+    // The usual word lies in the block, with white space after it.
+    const char* const first = block_.data() + start_;
+    if (const char* const end = space(first, block_.data() + end_); end != block_.data() + end_) {
+        start_ = static_cast<std::size_t>(end - block_.data());
+        return {first, static_cast<std::size_t>(end - first)};
+    }
+    word_.clear();
+    readUntil(space, &word_);
+    return word_;
 }
 
 ReadResult TextInput::readInteger(long long min, long long max, long long& value)
 {
-    if (!readWord()) {
+    const std::string_view word = readWord();
+    if (word.empty()) {
         return ReadResult::endOfInput;
     }
     long long number = 0;
-    const ReadResult result = integerIn(word_, number);
+    const ReadResult result = integerIn(word, number);
     if (result != ReadResult::value) {
         return result;
     }
@@ -170,10 +197,10 @@ ReadResult TextInput::readInteger(long long min, long long max, long long& value
 
 ReadResult TextInput::readFloat(float& value)
 {
-    if (!readWord()) {
+    const std::string_view word = readWord();
+    if (word.empty()) {
         return ReadResult::endOfInput;
     }
-    const std::string_view word = word_;
     const bool negative = word.front() == '-';
     const std::string_view number = word.substr(isSign(word.front()) ? 1 : 0);
 
@@ -210,10 +237,9 @@ ReadResult TextInput::readFloat(float& value)
     // stands for 10^(order - 1).
     float magnitude = 0.0F;
     if (const std::size_t first = number.find_first_not_of("0."); first < exponentAt) {
-        const long long order =
-            (first < point ? static_cast<long long>(point - first)
-                           : 1 - static_cast<long long>(first - point)) +
-            exponent;
+        const long long order = (first < point ? static_cast<long long>(point - first)
+                                               : 1 - static_cast<long long>(first - point)) +
+                                exponent;
         magnitude = magnitudeOf(number.data(), number.data() + number.size(), order);
     }
     if (std::isinf(magnitude)) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include "console/line.h"
 
@@ -52,13 +53,17 @@ public:
     ReadResult readFloat(float& value);
 
 private:
-    // Reads bytes for as long as `accept` takes them, adding them to `kept`
-    // when it is given; the first byte refused stays unread. Gives false
-    // when it reaches the end of input.
-    template <typename Accept>
-    bool readWhile(Accept accept, Line* kept);
-    // Reads the next word into word_; false when only white space was left.
-    bool readWord();
+    // Reads bytes up to the first that `find` finds, adding them to `kept`
+    // when it is given; the byte found stays unread. `find` is given the
+    // unread bytes of a block, and gives the place of that byte in them, or
+    // their end. Gives false when the input ends first.
+    template <typename Find>
+    bool readUntil(Find find, Line* kept);
+    static const char* newline(const char* first, const char* last);
+    // Skips white space, then reads the next word: the word, in the block
+    // or in word_, followed by white space or a NUL; empty when only white
+    // space was left.
+    std::string_view readWord();
     // Reads the next block from the source once every byte of the last has
     // been read, in text mode; false at the end of input.
     bool refill();
@@ -68,7 +73,7 @@ private:
     std::size_t start_ = 0;  // first unread byte in block_
     std::size_t end_ = 0;    // one past the last byte read
     bool ended_ = false;     // the source has given its last byte
-    Line word_;              // the word of the last number read
+    Line word_;              // a word that did not lie in one block
 };
 
 }  // namespace console
