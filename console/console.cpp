@@ -199,30 +199,10 @@ void skipLine()
     textInput.skipLine();
 }
 
-namespace {
-
-template <typename Integer>
-ReadResult readInteger(Integer& number)
-{
-    long long value = 0;
-    const ReadResult result = textInput.readInteger(std::numeric_limits<Integer>::min(),
-                                                    std::numeric_limits<Integer>::max(), value);
-    if (result == ReadResult::value) {
-        number = static_cast<Integer>(value);
-    }
-    return result;
-}
-
-}  // namespace
-
 ReadResult readNumber(long long& number)
 {
-    return readInteger(number);
-}
-
-ReadResult readNumber(std::int32_t& number)
-{
-    return readInteger(number);
+    return textInput.readInteger(std::numeric_limits<long long>::min(),
+                                 std::numeric_limits<long long>::max(), number);
 }
 
 ReadResult readNumber(float& number)

@@ -6,7 +6,6 @@
 // has to wait for more input, and at the end by finish().
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "console/textinput.h"
@@ -68,10 +67,9 @@ bool readLine(Line& line);
 // Drops the rest of the current input line.
 void skipLine();
 
-// Reads one number, as TextInput::readInteger does, with the range of the
-// field, or as TextInput::readFloat does.
+// Reads one number, as TextInput::readInteger does, with the range of a
+// long long, or as TextInput::readFloat does.
 ReadResult readNumber(long long& number);
-ReadResult readNumber(std::int32_t& number);
 ReadResult readNumber(float& number);
 
 }  // namespace console

@@ -102,10 +102,13 @@ bool TextInput::refill()
             ended_ = true;
             size = static_cast<std::size_t>(static_cast<const char*>(end) - block_.data());
         }
-        // NOLINTNEXTLINE(readability-qualified-auto): an iterator, a pointer or not
-        const auto kept = std::remove(block_.begin(), block_.begin() + size, carriageReturn);
+        if (std::memchr(block_.data(), carriageReturn, size) != nullptr) {
+            // NOLINTNEXTLINE(readability-qualified-auto): an iterator, a pointer or not
+            const auto kept = std::remove(block_.begin(), block_.begin() + size, carriageReturn);
+            size = static_cast<std::size_t>(kept - block_.begin());
+        }
         start_ = 0;
-        end_ = static_cast<std::size_t>(kept - block_.begin());
+        end_ = size;
         if (end_ > 0) {
             return true;
         }

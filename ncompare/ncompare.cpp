@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "console/console.h"
 
@@ -23,11 +24,12 @@ bool readCount(std::size_t& count)
 {
     for (;;) {
         console::print("Enter character count to be compared: ");
-        std::int32_t compareCount = 0;
+        long long compareCount = 0;
         switch (console::readNumber(compareCount)) {
         case console::ReadResult::value:
-            count = compareCount < 0 ? std::numeric_limits<std::size_t>::max()
-                                     : static_cast<std::size_t>(compareCount);
+            count = std::in_range<std::int32_t>(compareCount) && compareCount >= 0
+                        ? static_cast<std::size_t>(compareCount)
+                        : std::numeric_limits<std::size_t>::max();
             return true;
         case console::ReadResult::outOfRange:
             count = std::numeric_limits<std::size_t>::max();
