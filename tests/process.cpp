@@ -64,13 +64,10 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 const std::filesystem::path failOnce = FAIL_ONCE_LIBRARY;
 const std::filesystem::path stoppedClock = STOPPED_CLOCK_LIBRARY;
 
-// Starts `program` with the given descriptors as its standard streams, in
-// a session of its own whose controlling terminal is `terminal` unless that
-// is -1, and with at most `memoryLimit` bytes of address space unless that
-// is 0.
+// Starts a Child's program and gives its process number.
 int spawn(const std::string& program, const std::vector<std::string>& arguments,
-          const std::vector<std::string>& environment, int in, int out, int err, int terminal = -1,
-          std::size_t memoryLimit = 0)
+          const std::vector<std::string>& environment, int in, int out, int err, int terminal,
+          std::size_t memoryLimit)
 {
     std::vector<std::string> variables = environmentWith(environment);
     variables.push_back("LD_PRELOAD=./" + failOnce.filename().string() + " ./" +
@@ -230,6 +227,39 @@ bool exchange(ParentEnds& ends, const std::string& input, bool inputKeptOpen, Ou
 
 }  // namespace
 
+Child::Child(const std::string& program, const std::vector<std::string>& arguments,
+             const std::vector<std::string>& environment, int in, int out, int err, int terminal,
+             std::size_t memoryLimit)
+    : pid_(spawn(program, arguments, environment, in, out, err, terminal, memoryLimit))
+{
+}
+
+std::optional<int> Child::ended()
+{
+    int waitStatus = 0;
+    if (!status_ && ::waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
+        status_ = exitStatus(waitStatus);
+    }
+    return status_;
+}
+
+int Child::wait()
+{
+    int waitStatus = 0;
+    if (!status_ && ::waitpid(pid_, &waitStatus, 0) == pid_) {
+        status_ = exitStatus(waitStatus);
+    }
+    return status_.value_or(-1);
+}
+
+int Child::kill()
+{
+    if (!status_) {
+        ::kill(pid_, SIGKILL);
+    }
+    return wait();
+}
+
 std::string programPath(std::string_view name)
 {
     return std::string(PROGRAM_DIR "/") += name;
@@ -268,8 +298,8 @@ Outcome run(const std::string& program, const Streams& streams,
     const int inFd = openOr(streams.inputPath, O_RDONLY, in.read);
     const int outFd = openOr(streams.outputPath, O_WRONLY, out.write);
     const int errFd = openOr(streams.errorPath, O_WRONLY, err.write);
-    const int pid =
-        spawn(program, streams.arguments, environment, inFd, outFd, errFd, -1, streams.memoryLimit);
+    Child child(program, streams.arguments, environment, inFd, outFd, errFd, -1,
+                streams.memoryLimit);
     // The program has its own copies; a path's own descriptor is closed too.
     for (const auto& [fd, pipeEnd] :
          {std::pair{inFd, in.read}, std::pair{outFd, out.write}, std::pair{errFd, err.write}}) {
@@ -292,16 +322,14 @@ Outcome run(const std::string& program, const Streams& streams,
     ParentEnds ends{.input = in.write, .output = out.read, .errors = err.read};
     if (!exchange(ends, streams.input, streams.inputKeptOpen, outcome, Clock::now() + timeout)) {
         outcome.timedOut = true;
-        ::kill(pid, SIGKILL);
+        child.kill();
     }
     for (const int fd : {ends.input, ends.keptOpen, ends.output, ends.errors}) {
         if (fd >= 0) {
             ::close(fd);
         }
     }
-    int waitStatus = 0;
-    ::waitpid(pid, &waitStatus, 0);
-    outcome.status = exitStatus(waitStatus);
+    outcome.status = child.wait();
     return outcome;
 }
 
@@ -363,7 +391,7 @@ Dialogue::Dialogue(const std::string& program, Channel channel, const Options& o
         setNonBlocking(in);
         setNonBlocking(out);
     }
-    pid_ = spawn(program, options.arguments, options.environment, in, out, err.write, screen);
+    child_.emplace(program, options.arguments, options.environment, in, out, err.write, screen);
     for (const int fd :
          {inputPipe.read, inputPipe.write, outputPipe.read, outputPipe.write, screen}) {
         if (fd >= 0 && fd != input_ && fd != output_fd_) {
@@ -380,11 +408,9 @@ Dialogue::Dialogue(const std::string& program, Channel channel, const Options& o
 
 Dialogue::~Dialogue()
 {
-    if (pid_ > 0 && status_ < 0) {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    // The terminal may be the input and the output too: it is closed once.
+    // The program, unless it has been reaped, is killed and reaped by
+    // child_'s own destructor after this one. The terminal may be the input
+    // and the output too: it is closed once.
     if (input_ >= 0 && input_ != terminal_) {
         ::close(input_);
     }
@@ -475,25 +501,18 @@ void Dialogue::endInput()
 int Dialogue::wait(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        int waitStatus = 0;
-        if (::waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
-            status_ = exitStatus(waitStatus);
-            while (readSome(0ms)) {
-            }
-            if (channel_ == Channel::terminalToFile) {
-                readFile();
-            }
-            return status_;
-        }
-        if (Clock::now() > deadline) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            status_ = -1;
-            return status_;
+    while (!child_->ended()) {
+        if (Clock::now() >= deadline) {
+            return child_->kill();
         }
         readSome(10ms);
     }
+    while (readSome(0ms)) {
+    }
+    if (channel_ == Channel::terminalToFile) {
+        readFile();
+    }
+    return child_->wait();
 }
 
 }  // namespace harness

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,13 +50,46 @@ struct Outcome {
     bool timedOut = false;
 };
 
-// Runs `program` with the environment of the tests plus `environment`
-// ("NAME=value" each) and waits for it, killing it after `timeout`.
+// A program started as a child process, and reaped once. It is killed only
+// while it has not been reaped: once it has, its process number is free and
+// may already be another process's.
 //
-// Every program runs with a stand-in for read(), write() and poll()
-// preloaded (tests/failonce.cpp): with FAIL_ONCE="write 1 EIO" in its
-// environment, the first write to its standard output fails with EIO, and
-// so on.
+// The program sees the tests' own environment plus `environment`
+// ("NAME=value" each). Every program runs with a stand-in for read(),
+// write() and poll() preloaded (tests/failonce.cpp): with FAIL_ONCE="write 1
+// EIO" in its environment, the first write to its standard output fails
+// with EIO, and so on.
+class Child {
+public:
+    // Starts `program` with the given descriptors as its standard streams,
+    // in a session of its own whose controlling terminal is `terminal`
+    // unless that is -1, and with at most `memoryLimit` bytes of address
+    // space unless that is 0.
+    Child(const std::string& program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& environment, int in, int out, int err, int terminal = -1,
+          std::size_t memoryLimit = 0);
+    // Kills the child and reaps it, unless it has been reaped.
+    ~Child() { kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The exit status once the child has ended, -1 when a signal ended it;
+    // nothing while it runs. The call that finds it ended reaps it.
+    std::optional<int> ended();
+    // Waits for the child to end, reaps it, and gives its exit status as
+    // ended() does.
+    int wait();
+    // Kills the child, unless it has been reaped, and gives its exit status
+    // as wait() does.
+    int kill();
+
+private:
+    int pid_ = -1;
+    std::optional<int> status_;  // set once the child is reaped
+};
+
+// Runs `program` (with the environment and the stand-ins of a Child) and
+// waits for it, killing it after `timeout`.
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment = defaultEnvironment,
             std::chrono::milliseconds timeout = 20s);
@@ -80,6 +114,7 @@ public:
         bool echo = true;          // the terminal shows what is typed
     };
 
+    // Starts `program` (with the environment and the stand-ins of a Child).
     Dialogue(const std::string& program, Channel channel, const Options& options);
     Dialogue(const std::string& program, Channel channel) : Dialogue(program, channel, Options{}) {}
     ~Dialogue();
@@ -113,7 +148,7 @@ private:
     void readFile();
 
     Channel channel_;
-    int pid_ = -1;
+    std::optional<Child> child_;
     int input_ = -1;      // the program's standard input, or the terminal
     int terminal_ = -1;   // the pseudo-terminal's own side, when there is one
     int output_fd_ = -1;  // what the program writes: a pipe, the terminal or a file
@@ -121,7 +156,6 @@ private:
     std::string output_;
     std::string errors_;
     std::size_t matched_ = 0;
-    int status_ = -1;
 };
 
 }  // namespace harness
