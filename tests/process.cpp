@@ -55,14 +55,35 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
-// The stand-ins preloaded into every program, from the one folder that
-// holds them both: the one that can make a call fail (tests/failonce.cpp),
-// and the one that stops the calendar clock when STOPPED_CLOCK is set
-// (tests/stoppedclock.cpp). The loader splits LD_PRELOAD at blanks, which
-// a build folder may hold, so the program runs in the stand-ins' folder and
-// preloads them by their names alone.
-const std::filesystem::path failOnce = FAIL_ONCE_LIBRARY;
-const std::filesystem::path stoppedClock = STOPPED_CLOCK_LIBRARY;
+// The tests' stand-ins for functions of the C library, each preloaded into
+// a program whose environment, as the test gives it, sets the variable that
+// the stand-in follows. The loader splits LD_PRELOAD at blanks, which the
+// stand-ins' folder holds, so the program runs in that folder and preloads
+// them by their names alone.
+struct StandIn {
+    std::string_view variable;  // "NAME="
+    std::string_view file;      // its name in STAND_IN_DIR
+};
+
+constexpr StandIn standIns[] = {
+    {"FAIL_ONCE=", FAIL_ONCE_LIBRARY},          // tests/failonce.cpp
+    {"STOPPED_CLOCK=", STOPPED_CLOCK_LIBRARY},  // tests/stoppedclock.cpp
+};
+
+// "LD_PRELOAD=./one ./other" for the stand-ins that `environment` asks
+// for; empty when it asks for none.
+std::string preloadFor(const std::vector<std::string>& environment)
+{
+    std::string preload;
+    for (const StandIn& standIn : standIns) {
+        if (std::ranges::any_of(environment, [&](const std::string& setting) {
+                return setting.starts_with(standIn.variable);
+            })) {
+            preload += (preload.empty() ? "LD_PRELOAD=./" : " ./") + std::string(standIn.file);
+        }
+    }
+    return preload;
+}
 
 // Starts a Child's program and gives its process number.
 int spawn(const std::string& program, const std::vector<std::string>& arguments,
@@ -70,8 +91,9 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
           std::size_t memoryLimit)
 {
     std::vector<std::string> variables = environmentWith(environment);
-    variables.push_back("LD_PRELOAD=./" + failOnce.filename().string() + " ./" +
-                        stoppedClock.filename().string());
+    if (const std::string preload = preloadFor(environment); !preload.empty()) {
+        variables.push_back(preload);
+    }
     std::vector<char*> envp;
     envp.reserve(variables.size() + 1);
     for (auto& variable : variables) {
@@ -90,7 +112,7 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
     const int pid = ::fork();
     check(pid, "fork");
     if (pid == 0) {
-        if (::chdir(failOnce.parent_path().c_str()) != 0) {
+        if (::chdir(STAND_IN_DIR) != 0) {
             ::_exit(126);
         }
         if (terminal >= 0) {

@@ -55,10 +55,12 @@ struct Outcome {
 // may already be another process's.
 //
 // The program sees the tests' own environment plus `environment`
-// ("NAME=value" each). Every program runs with a stand-in for read(),
-// write() and poll() preloaded (tests/failonce.cpp): with FAIL_ONCE="write 1
-// EIO" in its environment, the first write to its standard output fails
-// with EIO, and so on.
+// ("NAME=value" each). A stand-in for functions of the C library is
+// preloaded into it when `environment` sets the variable that the stand-in
+// follows: FAIL_ONCE makes calls on the standard streams fail
+// (FAIL_ONCE="write 1 EIO" makes the first write to standard output fail
+// with EIO; see tests/failonce.cpp), and STOPPED_CLOCK stops the calendar
+// clock (see tests/stoppedclock.cpp).
 class Child {
 public:
     // Starts `program` with the given descriptors as its standard streams,
