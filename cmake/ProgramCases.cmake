@@ -1,13 +1,14 @@
 # Golden cases for the programs.
 #
-#   add_program_cases(<program> [LOCALE <locale>] [CLOCK <time>] <case>...)
+#   add_program_cases(<program> [LOCALE <locale>] [CLOCK <seconds>] <case>...)
 #
 # Registers the test <program>.<case> for each case. The program runs with
 # tests/<case>.in as its standard input (an empty input when there is no such
 # file) and LC_ALL set to the locale (C unless LOCALE says otherwise); with
-# CLOCK ("2026-01-01 00:00:00", in UTC) its calendar clock stands still at
-# that time. The case passes when standard output equals tests/<case>.out byte for
-# byte, standard error is empty and the exit status is 0.
+# CLOCK its calendar clock stands still at that many seconds since
+# 1970-01-01 00:00:00 UTC. The case passes when standard output equals
+# tests/<case>.out byte for byte, standard error is empty and the exit
+# status is 0.
 #
 #   add_program_case_table(<program> PROMPT <text> CASES
 #       <case> <input> <answer>
@@ -23,8 +24,8 @@
 # program_case_files(<files variable> <clock variable> <program>.<case>)
 #
 # Gives the files of a case registered so far, <files>.in (when there is
-# one) and <files>.out, and the time its clock stands at (empty when it is
-# not stopped): for the checks that run a program's case again.
+# one) and <files>.out, and the seconds its clock stands at (empty when it
+# is not stopped): for the checks that run a program's case again.
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.

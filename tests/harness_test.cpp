@@ -1,10 +1,13 @@
 // The harness itself, where a fault would reach past the test that meets
 // it: a program killed or ended by a signal is reaped, and its process
-// number is then free for any other process, which no later kill may reach.
+// number is then free for any other process, which no later kill may reach;
+// and a stopped clock set wrongly is refused, never taken for another
+// moment.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <exception>
+#include <string>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -86,6 +89,20 @@ TEST(Harness, KillsNoProcessThatTakesTheNumberOfAReapedProgram)
     }
     EXPECT_EQ(verdict, spared) << (verdict == killed ? "the dialogue's end killed another process"
                                                      : "the check went wrong before its end");
+}
+
+// Anything but a whole count of seconds, such as the date that a count
+// stands for, stops the program before it reads the clock.
+TEST(StoppedClock, TakesOnlyACountOfSeconds)
+{
+    for (const std::string setting : {"2026-01-01 00:00:00", "1767225600 ", "0x10", "", "-"}) {
+        SCOPED_TRACE(setting);
+        const harness::Outcome outcome = harness::run(harness::programPath("dicetally"), {},
+                                                      {"LC_ALL=C", "STOPPED_CLOCK=" + setting});
+        EXPECT_EQ(outcome.status, -1);
+        EXPECT_EQ(outcome.err, "stoppedclock: STOPPED_CLOCK=\"" + setting +
+                                   "\" is not a count of seconds since 1970-01-01 00:00:00 UTC\n");
+    }
 }
 
 }  // namespace

@@ -168,9 +168,10 @@ class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
 TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
 {
     const auto& [program, fault] = GetParam();
-    // Both runs in the same locale and at the same moment, so that they
-    // differ by the fault alone: dicetally's counts follow the clock.
-    std::vector<std::string> environment = {"LC_ALL=C", "STOPPED_CLOCK=2026-01-01 00:00:00"};
+    // Both runs in the same locale and at the same moment (2026-01-01
+    // 00:00:00 UTC), so that they differ by the fault alone: dicetally's
+    // counts follow the clock.
+    std::vector<std::string> environment = {"LC_ALL=C", "STOPPED_CLOCK=1767225600"};
     const harness::Outcome expected =
         run(programPath(program.name), {.input = program.input}, environment);
     environment.push_back(std::string("FAIL_ONCE=") + fault.failOnce);
