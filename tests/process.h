@@ -46,7 +46,7 @@ inline const std::vector<std::string> defaultEnvironment = {"LC_ALL=C", "TERM=xt
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;  // the exit status; -1 when the process was killed
+    int status = -1;  // the exit status; -1 when a signal ended the process
     bool timedOut = false;
 };
 
@@ -133,8 +133,8 @@ public:
     // character at the start of a line.
     void endInput();
 
-    // Waits for the program to end and returns its exit status, or -1 when
-    // it had to be killed after `timeout`.
+    // Waits for the program to end and returns its exit status: -1 when a
+    // signal ended it, or when it had to be killed after `timeout`.
     int wait(std::chrono::milliseconds timeout = 10s);
 
     // Everything the program has written so far on its output.
