@@ -260,11 +260,10 @@ TEST(UnwritableErrors, LeaveTheStatus)
 
 using harness::addressSanitizer;
 
-// A program given a line or a number far larger than the memory it may use.
+// A program given a line far larger than the memory it may use.
 struct Exhausting {
     const char* name;
-    std::string inputPath;  // a line that never ends, or
-    std::string input;      // the start of an input that ends in a huge number
+    std::string inputPath;  // a line that never ends
     std::string printed;    // everything it prints before it runs out
 };
 
@@ -277,9 +276,9 @@ void PrintTo(const Exhausting& program, std::ostream* os)
 }
 
 const Exhausting exhaustingInputs[] = {
-    {"phonesplit", "/dev/zero", "", "\nEnter telephone number in the form of (555) 555-5555 : "},
-    {"ncompare", "/dev/zero", "", "Enter the first string: "},
-    {"caseconv", "/dev/zero", "", "\nEnter a string: "},
+    {"phonesplit", "/dev/zero", "\nEnter telephone number in the form of (555) 555-5555 : "},
+    {"ncompare", "/dev/zero", "Enter the first string: "},
+    {"caseconv", "/dev/zero", "\nEnter a string: "},
 };
 
 class MemoryExhausted : public testing::TestWithParam<Exhausting> {};
@@ -290,13 +289,8 @@ TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
         GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
     }
     const Exhausting& program = GetParam();
-    std::string input;
-    if (program.inputPath.empty()) {
-        input = program.input + std::string(hugeNumberDigits, '7');
-    }
-    const harness::Outcome outcome =
-        run(programPath(program.name),
-            {.input = input, .inputPath = program.inputPath, .memoryLimit = memoryLimit});
+    const harness::Outcome outcome = run(
+        programPath(program.name), {.inputPath = program.inputPath, .memoryLimit = memoryLimit});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
     EXPECT_EQ(outcome.out, program.printed);
