@@ -537,4 +537,22 @@ int Dialogue::wait(std::chrono::milliseconds timeout)
     return child_->wait();
 }
 
+void PrintTo(Dialogue::Channel channel, std::ostream* os)
+{
+    switch (channel) {
+    case Dialogue::Channel::pipes:
+        *os << "pipes";
+        break;
+    case Dialogue::Channel::terminal:
+        *os << "terminal";
+        break;
+    case Dialogue::Channel::pipeToTerminal:
+        *os << "pipeToTerminal";
+        break;
+    case Dialogue::Channel::terminalToFile:
+        *os << "terminalToFile";
+        break;
+    }
+}
+
 }  // namespace harness

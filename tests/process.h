@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,5 +160,8 @@ private:
     std::string errors_;
     std::size_t matched_ = 0;
 };
+
+// The channel's name in the names of tests: "pipes", "terminal", ...
+void PrintTo(Dialogue::Channel channel, std::ostream* os);
 
 }  // namespace harness

@@ -21,11 +21,6 @@ using harness::readingPrograms;
 using harness::run;
 using namespace std::chrono_literals;
 
-std::string nameOf(const testing::TestParamInfo<Program>& test)
-{
-    return test.param.name;
-}
-
 class WriteError : public testing::TestWithParam<Program> {};
 
 TEST_P(WriteError, IsReportedWithStatusOne)
@@ -37,7 +32,8 @@ TEST_P(WriteError, IsReportedWithStatusOne)
     EXPECT_EQ(outcome.err, std::string(program.name) + ": write error: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(harness::programTable()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(harness::programTable()),
+                         testing::PrintToStringParamName());
 
 // Output of many blocks, every one of which would fail: the first failure
 // is reported, once, and ends the program.
@@ -72,7 +68,8 @@ TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
 }
 
 // Only the programs that read their input meet a read error.
-INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()),
+                         testing::PrintToStringParamName());
 
 // The first write that fails ends the program at once: nothing it wrote
 // afterwards could reach anyone. Its input is a pipe kept open with nothing
@@ -109,10 +106,7 @@ TEST_P(FirstWriteError, EndsTheRunBeforeAnyRead)
 INSTANTIATE_TEST_SUITE_P(, FirstWriteError,
                          testing::Combine(testing::ValuesIn(readingPrograms()),
                                           testing::ValuesIn(unwritableOutputs)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" +
-                                    std::get<1>(test.param).name;
-                         });
+                         harness::joinedNames);
 
 // A read or write that fails, as a stream can fail once (tests/failonce.cpp
 // makes it so): an interruption by a signal, or a stream that is not ready,
@@ -190,9 +184,7 @@ TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), [](const auto& test) {
-    return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
-});
+INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), harness::joinedNames);
 
 // The screen is cleared by writing to the terminal, and a clear that fails
 // fails as any write does: reported, and nothing written after it. For
@@ -246,7 +238,7 @@ TEST_P(FailureOnTerminal, EndsTheRunWithNothingAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailureOnTerminal, testing::ValuesIn(failedOnTerminal),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 // A diagnostic that cannot be written either leaves the exit status to say
 // what happened.
@@ -297,7 +289,7 @@ TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 // A word is never held whole: a number or any other word three times as long
 // as the memory the program may use is read as it streams past, and the
@@ -347,6 +339,6 @@ TEST_P(LongWords, AreReadInBoundedMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, testing::ValuesIn(longWords),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace
