@@ -21,11 +21,11 @@
 # into cases/<case>.in and cases/<case>.out in the build folder, where its
 # test reads them as it reads a case's files; one table a folder.
 #
-# program_case_files(<files variable> <clock variable> <program>.<case>)
-#
-# Gives the files of a case registered so far, <files>.in (when there is
-# one) and <files>.out, and the seconds its clock stands at (empty when it
-# is not stopped): for the checks that run a program's case again.
+# The first case that a program registers in the C locale is kept, for the
+# check of the installed programs, in the GLOBAL property
+# PROGRAM_FIRST_CASE_<program> as "<files>|<seconds>": its files
+# <files>.in (when there is one) and <files>.out, and the seconds its clock
+# stands at (empty when it runs).
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
@@ -122,8 +122,10 @@ function(add_program_case program case files locale clock)
     endif()
     set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
         FIXTURES_REQUIRED "${fixtures}")
-    set_property(GLOBAL PROPERTY PROGRAM_CASE_FILES_${program}.${case} ${files})
-    set_property(GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${program}.${case} "${clock}")
+    get_property(hasFirstCase GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} SET)
+    if(locale STREQUAL "C" AND NOT hasFirstCase)
+        set_property(GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} "${files}|${clock}")
+    endif()
 endfunction()
 
 function(add_program_cases program)
@@ -179,14 +181,4 @@ function(add_program_case_table program)
         file(WRITE ${dir}/${case}.out "${ARGV2}${ARGV${answerAt}}")
         add_program_case(${program} ${case} ${dir}/${case} C "")
     endforeach()
-endfunction()
-
-function(program_case_files filesVariable clockVariable test)
-    get_property(files GLOBAL PROPERTY PROGRAM_CASE_FILES_${test})
-    if(NOT files)
-        message(FATAL_ERROR "there is no golden case ${test}")
-    endif()
-    get_property(clock GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${test})
-    set(${filesVariable} ${files} PARENT_SCOPE)
-    set(${clockVariable} "${clock}" PARENT_SCOPE)
 endfunction()
