@@ -1,13 +1,14 @@
 # Golden cases for the programs.
 #
-#   add_program_cases(<program> [LOCALE <locale>] [CLOCK <time>] <case>...)
+#   add_program_cases(<program> [LOCALE <locale>] [CLOCK <seconds>] <case>...)
 #
 # Registers the test <program>.<case> for each case. The program runs with
 # tests/<case>.in as its standard input (an empty input when there is no such
 # file) and LC_ALL set to the locale (C unless LOCALE says otherwise); with
-# CLOCK ("2026-01-01 00:00:00", in UTC) its calendar clock stands still at
-# that time. The case passes when standard output equals tests/<case>.out byte for
-# byte, standard error is empty and the exit status is 0.
+# CLOCK its calendar clock stands still at that many seconds since
+# 1970-01-01 00:00:00 UTC. The case passes when standard output equals
+# tests/<case>.out byte for byte, standard error is empty and the exit
+# status is 0.
 #
 #   add_program_case_table(<program> PROMPT <text> CASES
 #       <case> <input> <answer>
@@ -20,11 +21,11 @@
 # into cases/<case>.in and cases/<case>.out in the build folder, where its
 # test reads them as it reads a case's files; one table a folder.
 #
-# program_case_files(<files variable> <clock variable> <program>.<case>)
-#
-# Gives the files of a case registered so far, <files>.in (when there is
-# one) and <files>.out, and the time its clock stands at (empty when it is
-# not stopped): for the checks that run a program's case again.
+# The first case that a program registers in the C locale is kept, for the
+# check of the installed programs, in the GLOBAL property
+# PROGRAM_FIRST_CASE_<program> as "<files>|<seconds>": its files
+# <files>.in (when there is one) and <files>.out, and the seconds its clock
+# stands at (empty when it runs).
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
@@ -121,8 +122,10 @@ function(add_program_case program case files locale clock)
     endif()
     set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
         FIXTURES_REQUIRED "${fixtures}")
-    set_property(GLOBAL PROPERTY PROGRAM_CASE_FILES_${program}.${case} ${files})
-    set_property(GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${program}.${case} "${clock}")
+    get_property(hasFirstCase GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} SET)
+    if(locale STREQUAL "C" AND NOT hasFirstCase)
+        set_property(GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} "${files}|${clock}")
+    endif()
 endfunction()
 
 function(add_program_cases program)
@@ -178,14 +181,4 @@ function(add_program_case_table program)
         file(WRITE ${dir}/${case}.out "${ARGV2}${ARGV${answerAt}}")
         add_program_case(${program} ${case} ${dir}/${case} C "")
     endforeach()
-endfunction()
-
-function(program_case_files filesVariable clockVariable test)
-    get_property(files GLOBAL PROPERTY PROGRAM_CASE_FILES_${test})
-    if(NOT files)
-        message(FATAL_ERROR "there is no golden case ${test}")
-    endif()
-    get_property(clock GLOBAL PROPERTY PROGRAM_CASE_CLOCK_${test})
-    set(${filesVariable} ${files} PARENT_SCOPE)
-    set(${clockVariable} "${clock}" PARENT_SCOPE)
 endfunction()

@@ -1,7 +1,7 @@
 # Runs one golden case of a program; see ProgramCases.cmake.
 #
 #   cmake -DPROGRAM=<exe> -DCASE=<dir/name> -DLOCALE=<locale> -DLOCPATH=<dir>
-#         [-DCLOCK=<time> [-DCLOCK_LIBRARY=<stand-in>]] [-DEMULATOR=<runner>]
+#         [-DCLOCK=<seconds> [-DCLOCK_LIBRARY=<stand-in>]] [-DEMULATOR=<runner>]
 #         [-DLINE_END=CRLF]
 #         -DACTUAL=<file prefix> -P RunCase.cmake
 cmake_minimum_required(VERSION 3.25)

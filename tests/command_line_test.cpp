@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/process.h"
+#include "tests/programs.h"
 
 namespace {
 
@@ -78,11 +79,12 @@ std::string written(const std::string& screen)
     return text;
 }
 
-class CommandLine : public testing::TestWithParam<std::tuple<std::string, Case>> {};
+class CommandLine : public testing::TestWithParam<std::tuple<harness::Program, Case>> {};
 
 TEST_P(CommandLine, IsAnsweredBeforeAnythingElse)
 {
-    const auto& [program, c] = GetParam();
+    const auto& [row, c] = GetParam();
+    const std::string program = row.name;
     Dialogue dialogue(programPath(program), Dialogue::Channel::terminal,
                       {.arguments = c.arguments});
     ASSERT_EQ(dialogue.wait(), c.status) << "it waited for input, or ended otherwise:\n"
@@ -97,11 +99,9 @@ TEST_P(CommandLine, IsAnsweredBeforeAnythingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommandLine,
-                         testing::Combine(testing::ValuesIn(harness::allPrograms()),
+                         testing::Combine(testing::ValuesIn(harness::programTable()),
                                           testing::ValuesIn(cases)),
-                         [](const auto& test) {
-                             return std::get<0>(test.param) + "_" + std::get<1>(test.param).name;
-                         });
+                         harness::joinedNames);
 
 // Help that cannot be written is an error, as all output is.
 TEST(Help, ThatCannotBeWrittenIsAnError)

@@ -33,11 +33,6 @@ void converse(Dialogue& dialogue, const Program& program)
     EXPECT_EQ(dialogue.errors(), "");
 }
 
-std::string nameOf(const testing::TestParamInfo<Program>& test)
-{
-    return test.param.name;
-}
-
 class OverPipes : public testing::TestWithParam<Program> {};
 
 TEST_P(OverPipes, EachPromptComesBeforeTheWait)
@@ -47,7 +42,8 @@ TEST_P(OverPipes, EachPromptComesBeforeTheWait)
     EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos) << "a pipe got a screen clear";
 }
 
-INSTANTIATE_TEST_SUITE_P(, OverPipes, testing::ValuesIn(readers), nameOf);
+INSTANTIATE_TEST_SUITE_P(, OverPipes, testing::ValuesIn(readers),
+                         testing::PrintToStringParamName());
 
 class OnTerminal : public testing::TestWithParam<Program> {};
 
@@ -57,7 +53,8 @@ TEST_P(OnTerminal, EachPromptComesBeforeTheWait)
     converse(dialogue, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(readers), nameOf);
+INSTANTIATE_TEST_SUITE_P(, OnTerminal, testing::ValuesIn(readers),
+                         testing::PrintToStringParamName());
 
 // A stream left non-blocking, by another program or by a parent, says "not
 // ready" where a blocking one waits: the programs wait all the same, for
@@ -71,14 +68,11 @@ TEST_P(NonBlocking, StreamsAreWaitedFor)
     converse(dialogue, program);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , NonBlocking,
-    testing::Combine(testing::ValuesIn(readers),
-                     testing::Values(Dialogue::Channel::pipes, Dialogue::Channel::terminal)),
-    [](const auto& test) {
-        return std::string(std::get<0>(test.param).name) +
-               (std::get<1>(test.param) == Dialogue::Channel::pipes ? "_pipes" : "_terminal");
-    });
+INSTANTIATE_TEST_SUITE_P(, NonBlocking,
+                         testing::Combine(testing::ValuesIn(readers),
+                                          testing::Values(Dialogue::Channel::pipes,
+                                                          Dialogue::Channel::terminal)),
+                         harness::joinedNames);
 
 // Far more output than a pipe holds, written to a non-blocking one.
 TEST(NonBlockingPipe, TakesOutputLargerThanItHolds)
@@ -177,10 +171,7 @@ TEST_P(ClearComesAfterWhatWasPrinted, EntriesOnOneLine)
 INSTANTIATE_TEST_SUITE_P(, ClearComesAfterWhatWasPrinted,
                          testing::Values(Dialogue::Channel::terminal,
                                          Dialogue::Channel::pipeToTerminal),
-                         [](const auto& test) {
-                             return test.param == Dialogue::Channel::terminal ? "terminal"
-                                                                              : "pipeToTerminal";
-                         });
+                         testing::PrintToStringParamName());
 
 TEST(Terminal, ReportIsOnAClearScreenWithTheLineInUtf8)
 {

@@ -1,13 +1,15 @@
-// A stand-in for the C library's read(), write() and poll(), preloaded into
-// the programs that the process tests run (LD_PRELOAD), which makes one call
-// on standard input or output fail as FAIL_ONCE says: "write 1 EIO" makes
-// the first write() to standard output fail with EIO, "read 2 EINTR" the
-// second read() of standard input fail as a signal would interrupt it. The
-// call writes or reads nothing. A few such faults, separated by commas, fail
-// a call each: "write 1 EAGAIN, poll 1 EINTR" makes the first write say that
-// the stream is not ready, and the first wait for it be interrupted. Every
-// other call, those on standard error among them, and every call when
-// FAIL_ONCE is not set, is the C library's own.
+// A stand-in for the C library's read(), write() and poll(), preloaded
+// (LD_PRELOAD) into the programs of the process tests whose environment
+// sets FAIL_ONCE, which names up to four calls to fail, separated by
+// commas: "write 1 EIO" makes the first write() to standard output fail
+// with EIO, "read 2 EINTR" the second read() of standard input fail as a
+// signal would interrupt it, and "write 1 EAGAIN, poll 1 EINTR" makes the
+// first write say that the stream is not ready and the first wait for it be
+// interrupted. A failed call writes or reads nothing. Reads and writes are
+// counted on standard input and output alone, waits on every call, since
+// the programs wait only for their standard streams. Every other call,
+// those on standard error among them, and every call when FAIL_ONCE is not
+// set, is the C library's own.
 //
 // It is built only with the tests; no program links it.
 #include <array>

@@ -84,11 +84,6 @@ void expectCleanEnd(const harness::Outcome& outcome)
     EXPECT_EQ(outcome.out.back(), '\n');
 }
 
-std::string nameOf(const testing::TestParamInfo<harness::Program>& test)
-{
-    return test.param.name;
-}
-
 class HostileInput : public testing::TestWithParam<std::tuple<harness::Program, Input>> {};
 
 TEST_P(HostileInput, EndsCleanly)
@@ -100,10 +95,7 @@ TEST_P(HostileInput, EndsCleanly)
 INSTANTIATE_TEST_SUITE_P(, HostileInput,
                          testing::Combine(testing::ValuesIn(harness::readingPrograms()),
                                           testing::ValuesIn(hostileInputs())),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" +
-                                    std::get<1>(test.param).name;
-                         });
+                         harness::joinedNames);
 
 // An ordinary input for each program that reads, cut off after every byte.
 class CutOffInput : public testing::TestWithParam<harness::Program> {};
@@ -117,7 +109,8 @@ TEST_P(CutOffInput, EndsCleanlyWhereverItStops)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CutOffInput, testing::ValuesIn(harness::readingPrograms()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, CutOffInput, testing::ValuesIn(harness::readingPrograms()),
+                         testing::PrintToStringParamName());
 
 // A program that reads nothing never touches its standard input: given a
 // folder there, which any read would fail on, it runs as ever.
@@ -129,6 +122,6 @@ TEST_P(ReadingNothing, LeavesStandardInputAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReadingNothing, testing::ValuesIn(harness::programsReadingNothing()),
-                         nameOf);
+                         testing::PrintToStringParamName());
 
 }  // namespace

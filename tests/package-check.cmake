@@ -1,6 +1,7 @@
 # Builds the Debian package and checks it: the programs of
 # cmake/Programs.cmake in /usr/bin, and nothing else there, stripped; their
-# manual pages and the changelog compressed so that the bytes depend on the
+# manual pages in /usr/share/man/man1, and nothing else there; the pages
+# and the changelog compressed so that the bytes depend on the
 # contents alone; the copyright file with the licence of LICENSE; and the
 # metadata, with the dependencies that dpkg-shlibdeps found and the version
 # that the changelog gives.
@@ -50,22 +51,30 @@ foreach(program IN LISTS PROGRAMS)
         endforeach()
     endif()
 endforeach()
-string(REGEX MATCHALL " \\./usr/bin/[^/\n]+\n" binaries "${contents}")
-string(REGEX REPLACE " \\./usr/bin/([^/\n]+)\n" "\\1" binaries "${binaries}")
+# /usr/bin holds the programs, and man1 their pages, and nothing else.
+function(files_in folder variable)
+    string(REGEX MATCHALL " \\./${folder}/[^/\n]+\n" files "${contents}")
+    string(REGEX REPLACE " \\./${folder}/([^/\n]+)\n" "\\1" files "${files}")
+    list(SORT files)
+    set(${variable} "${files}" PARENT_SCOPE)
+endfunction()
 set(programs ${PROGRAMS})
-list(SORT binaries)
 list(SORT programs)
+set(pages ${programs})
+list(TRANSFORM pages APPEND .1.gz)
+files_in(usr/bin binaries)
+files_in(usr/share/man/man1 manualPages)
 if(NOT binaries STREQUAL programs)
     string(APPEND failures "/usr/bin holds ${binaries}, not the programs ${programs}\n")
 endif()
-foreach(file IN LISTS compressed ITEMS ${doc}/copyright)
+if(NOT manualPages STREQUAL pages)
+    string(APPEND failures "/usr/share/man/man1 holds ${manualPages}, not the pages ${pages}\n")
+endif()
+foreach(file ${doc}/changelog.gz ${doc}/copyright)
     if(NOT contents MATCHES " \\./${file}\n")
         string(APPEND failures "the package lacks /${file}\n")
     endif()
 endforeach()
-if(contents MATCHES "\\./usr/share/man/[^\n]*[^z/]\n")
-    string(APPEND failures "the package has a manual page that is not compressed:\n${contents}\n")
-endif()
 
 # gzip -9n: the header holds no file name and no time, only the flag of the
 # best compression and the system (1f8b 08 flags=00 time=00000000 02 03).

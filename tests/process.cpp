@@ -55,26 +55,45 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
     return result;
 }
 
-// The stand-ins preloaded into every program, from the one folder that
-// holds them both: the one that can make a call fail (tests/failonce.cpp),
-// and the one that stops the calendar clock when STOPPED_CLOCK is set
-// (tests/stoppedclock.cpp). The loader splits LD_PRELOAD at blanks, which
-// a build folder may hold, so the program runs in the stand-ins' folder and
-// preloads them by their names alone.
-const std::filesystem::path failOnce = FAIL_ONCE_LIBRARY;
-const std::filesystem::path stoppedClock = STOPPED_CLOCK_LIBRARY;
+// The tests' stand-ins for functions of the C library, each preloaded into
+// a program whose environment, as the test gives it, sets the variable that
+// the stand-in follows. The loader splits LD_PRELOAD at blanks, which the
+// stand-ins' folder holds, so the program runs in that folder and preloads
+// them by their names alone.
+struct StandIn {
+    std::string_view variable;  // "NAME="
+    std::string_view file;      // its name in STAND_IN_DIR
+};
 
-// Starts `program` with the given descriptors as its standard streams, in
-// a session of its own whose controlling terminal is `terminal` unless that
-// is -1, and with at most `memoryLimit` bytes of address space unless that
-// is 0.
+constexpr StandIn standIns[] = {
+    {"FAIL_ONCE=", FAIL_ONCE_LIBRARY},          // tests/failonce.cpp
+    {"STOPPED_CLOCK=", STOPPED_CLOCK_LIBRARY},  // tests/stoppedclock.cpp
+};
+
+// "LD_PRELOAD=./one ./other" for the stand-ins that `environment` asks
+// for; empty when it asks for none.
+std::string preloadFor(const std::vector<std::string>& environment)
+{
+    std::string preload;
+    for (const StandIn& standIn : standIns) {
+        if (std::ranges::any_of(environment, [&](const std::string& setting) {
+                return setting.starts_with(standIn.variable);
+            })) {
+            preload += (preload.empty() ? "LD_PRELOAD=./" : " ./") + std::string(standIn.file);
+        }
+    }
+    return preload;
+}
+
+// Starts a Child's program and gives its process number.
 int spawn(const std::string& program, const std::vector<std::string>& arguments,
-          const std::vector<std::string>& environment, int in, int out, int err, int terminal = -1,
-          std::size_t memoryLimit = 0)
+          const std::vector<std::string>& environment, int in, int out, int err, int terminal,
+          std::size_t memoryLimit)
 {
     std::vector<std::string> variables = environmentWith(environment);
-    variables.push_back("LD_PRELOAD=./" + failOnce.filename().string() + " ./" +
-                        stoppedClock.filename().string());
+    if (const std::string preload = preloadFor(environment); !preload.empty()) {
+        variables.push_back(preload);
+    }
     std::vector<char*> envp;
     envp.reserve(variables.size() + 1);
     for (auto& variable : variables) {
@@ -93,7 +112,7 @@ int spawn(const std::string& program, const std::vector<std::string>& arguments,
     const int pid = ::fork();
     check(pid, "fork");
     if (pid == 0) {
-        if (::chdir(failOnce.parent_path().c_str()) != 0) {
+        if (::chdir(STAND_IN_DIR) != 0) {
             ::_exit(126);
         }
         if (terminal >= 0) {
@@ -230,6 +249,43 @@ bool exchange(ParentEnds& ends, const std::string& input, bool inputKeptOpen, Ou
 
 }  // namespace
 
+Child::Child(const std::string& program, const std::vector<std::string>& arguments,
+             const std::vector<std::string>& environment, int in, int out, int err, int terminal,
+             std::size_t memoryLimit)
+    : pid_(spawn(program, arguments, environment, in, out, err, terminal, memoryLimit))
+{
+}
+
+std::optional<int> Child::ended()
+{
+    reap(WNOHANG);
+    return status_;
+}
+
+int Child::wait()
+{
+    reap(0);
+    return status_.value_or(-1);
+}
+
+void Child::reap(int options)
+{
+    int waitStatus = 0;
+    rusage usage{};
+    if (!status_ && ::wait4(pid_, &waitStatus, options, &usage) == pid_) {
+        status_ = exitStatus(waitStatus);
+        peakMemory_ = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    }
+}
+
+int Child::kill()
+{
+    if (!status_) {
+        ::kill(pid_, SIGKILL);
+    }
+    return wait();
+}
+
 std::string programPath(std::string_view name)
 {
     return std::string(PROGRAM_DIR "/") += name;
@@ -268,8 +324,8 @@ Outcome run(const std::string& program, const Streams& streams,
     const int inFd = openOr(streams.inputPath, O_RDONLY, in.read);
     const int outFd = openOr(streams.outputPath, O_WRONLY, out.write);
     const int errFd = openOr(streams.errorPath, O_WRONLY, err.write);
-    const int pid =
-        spawn(program, streams.arguments, environment, inFd, outFd, errFd, -1, streams.memoryLimit);
+    Child child(program, streams.arguments, environment, inFd, outFd, errFd, -1,
+                streams.memoryLimit);
     // The program has its own copies; a path's own descriptor is closed too.
     for (const auto& [fd, pipeEnd] :
          {std::pair{inFd, in.read}, std::pair{outFd, out.write}, std::pair{errFd, err.write}}) {
@@ -292,18 +348,15 @@ Outcome run(const std::string& program, const Streams& streams,
     ParentEnds ends{.input = in.write, .output = out.read, .errors = err.read};
     if (!exchange(ends, streams.input, streams.inputKeptOpen, outcome, Clock::now() + timeout)) {
         outcome.timedOut = true;
-        ::kill(pid, SIGKILL);
+        child.kill();
     }
     for (const int fd : {ends.input, ends.keptOpen, ends.output, ends.errors}) {
         if (fd >= 0) {
             ::close(fd);
         }
     }
-    int waitStatus = 0;
-    rusage usage{};
-    ::wait4(pid, &waitStatus, 0, &usage);
-    outcome.status = exitStatus(waitStatus);
-    outcome.peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    outcome.status = child.wait();
+    outcome.peakMemory = child.peakMemory();
     return outcome;
 }
 
@@ -365,7 +418,7 @@ Dialogue::Dialogue(const std::string& program, Channel channel, const Options& o
         setNonBlocking(in);
         setNonBlocking(out);
     }
-    pid_ = spawn(program, options.arguments, options.environment, in, out, err.write, screen);
+    child_.emplace(program, options.arguments, options.environment, in, out, err.write, screen);
     for (const int fd :
          {inputPipe.read, inputPipe.write, outputPipe.read, outputPipe.write, screen}) {
         if (fd >= 0 && fd != input_ && fd != output_fd_) {
@@ -382,11 +435,9 @@ Dialogue::Dialogue(const std::string& program, Channel channel, const Options& o
 
 Dialogue::~Dialogue()
 {
-    if (pid_ > 0 && status_ < 0) {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-    }
-    // The terminal may be the input and the output too: it is closed once.
+    // The program, unless it has been reaped, is killed and reaped by
+    // child_'s own destructor after this one. The terminal may be the input
+    // and the output too: it is closed once.
     if (input_ >= 0 && input_ != terminal_) {
         ::close(input_);
     }
@@ -477,24 +528,35 @@ void Dialogue::endInput()
 int Dialogue::wait(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        int waitStatus = 0;
-        if (::waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
-            status_ = exitStatus(waitStatus);
-            while (readSome(0ms)) {
-            }
-            if (channel_ == Channel::terminalToFile) {
-                readFile();
-            }
-            return status_;
-        }
-        if (Clock::now() > deadline) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            status_ = -1;
-            return status_;
+    while (!child_->ended()) {
+        if (Clock::now() >= deadline) {
+            return child_->kill();
         }
         readSome(10ms);
+    }
+    while (readSome(0ms)) {
+    }
+    if (channel_ == Channel::terminalToFile) {
+        readFile();
+    }
+    return child_->wait();
+}
+
+void PrintTo(Dialogue::Channel channel, std::ostream* os)
+{
+    switch (channel) {
+    case Dialogue::Channel::pipes:
+        *os << "pipes";
+        break;
+    case Dialogue::Channel::terminal:
+        *os << "terminal";
+        break;
+    case Dialogue::Channel::pipeToTerminal:
+        *os << "pipeToTerminal";
+        break;
+    case Dialogue::Channel::terminalToFile:
+        *os << "terminalToFile";
+        break;
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,18 +47,59 @@ inline const std::vector<std::string> defaultEnvironment = {"LC_ALL=C", "TERM=xt
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;  // the exit status; -1 when the process was killed
+    int status = -1;  // the exit status; -1 when a signal ended the process
     bool timedOut = false;
     std::size_t peakMemory = 0;  // the most memory it held at once, in bytes
 };
 
-// Runs `program` with the environment of the tests plus `environment`
-// ("NAME=value" each) and waits for it, killing it after `timeout`.
+// A program started as a child process, and reaped once. It is killed only
+// while it has not been reaped: once it has, its process number is free and
+// may already be another process's.
 //
-// Every program runs with a stand-in for read(), write() and poll()
-// preloaded (tests/failonce.cpp): with FAIL_ONCE="write 1 EIO" in its
-// environment, the first write to its standard output fails with EIO, and
-// so on.
+// The program sees the tests' own environment plus `environment`
+// ("NAME=value" each). A stand-in for functions of the C library is
+// preloaded into it when `environment` sets the variable that the stand-in
+// follows: FAIL_ONCE makes calls on the standard streams fail
+// (FAIL_ONCE="write 1 EIO" makes the first write to standard output fail
+// with EIO; see tests/failonce.cpp), and STOPPED_CLOCK stops the calendar
+// clock (see tests/stoppedclock.cpp).
+class Child {
+public:
+    // Starts `program` with the given descriptors as its standard streams,
+    // in a session of its own whose controlling terminal is `terminal`
+    // unless that is -1, and with at most `memoryLimit` bytes of address
+    // space unless that is 0.
+    Child(const std::string& program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& environment, int in, int out, int err, int terminal = -1,
+          std::size_t memoryLimit = 0);
+    // Kills the child and reaps it, unless it has been reaped.
+    ~Child() { kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // The exit status once the child has ended, -1 when a signal ended it;
+    // nothing while it runs. The call that finds it ended reaps it.
+    std::optional<int> ended();
+    // Waits for the child to end, reaps it, and gives its exit status as
+    // ended() does.
+    int wait();
+    // Kills the child, unless it has been reaped, and gives its exit status
+    // as wait() does.
+    int kill();
+    // The most memory it held at once, in bytes, once it has been reaped.
+    std::size_t peakMemory() const { return peakMemory_; }
+
+private:
+    // Reaps the child if it has ended, or once it ends when `options` is 0.
+    void reap(int options);
+
+    int pid_ = -1;
+    std::optional<int> status_;  // set once the child is reaped
+    std::size_t peakMemory_ = 0;
+};
+
+// Runs `program` (with the environment and the stand-ins of a Child) and
+// waits for it, killing it after `timeout`.
 Outcome run(const std::string& program, const Streams& streams,
             const std::vector<std::string>& environment = defaultEnvironment,
             std::chrono::milliseconds timeout = 20s);
@@ -81,6 +124,7 @@ public:
         bool echo = true;          // the terminal shows what is typed
     };
 
+    // Starts `program` (with the environment and the stand-ins of a Child).
     Dialogue(const std::string& program, Channel channel, const Options& options);
     Dialogue(const std::string& program, Channel channel) : Dialogue(program, channel, Options{}) {}
     ~Dialogue();
@@ -97,8 +141,8 @@ public:
     // character at the start of a line.
     void endInput();
 
-    // Waits for the program to end and returns its exit status, or -1 when
-    // it had to be killed after `timeout`.
+    // Waits for the program to end and returns its exit status: -1 when a
+    // signal ended it, or when it had to be killed after `timeout`.
     int wait(std::chrono::milliseconds timeout = 10s);
 
     // Everything the program has written so far on its output.
@@ -114,7 +158,7 @@ private:
     void readFile();
 
     Channel channel_;
-    int pid_ = -1;
+    std::optional<Child> child_;
     int input_ = -1;      // the program's standard input, or the terminal
     int terminal_ = -1;   // the pseudo-terminal's own side, when there is one
     int output_fd_ = -1;  // what the program writes: a pipe, the terminal or a file
@@ -122,7 +166,9 @@ private:
     std::string output_;
     std::string errors_;
     std::size_t matched_ = 0;
-    int status_ = -1;
 };
+
+// The channel's name in the names of tests: "pipes", "terminal", ...
+void PrintTo(Dialogue::Channel channel, std::ostream* os);
 
 }  // namespace harness

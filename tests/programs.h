@@ -2,10 +2,15 @@
 // test that runs every program, or every program of a kind, takes them from
 // here. tests/programs_test.cpp checks that the rows name exactly the
 // programs of the build.
+// Also the name generator for tests that combine a program with other
+// parameters.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace harness {
@@ -40,5 +45,16 @@ const std::vector<Program>& programTable();
 // The programs that read standard input, and those that never do.
 std::vector<Program> readingPrograms();
 std::vector<Program> programsReadingNothing();
+
+// Names a test whose parameter is a tuple (testing::Combine) by the names
+// that PrintTo gives its parts, joined by underscores: "salestable_full_disk".
+// A parameter of one part is named by testing::PrintToStringParamName().
+inline constexpr auto joinedNames = [](const auto& test) {
+    return std::apply(
+        [](const auto& first, const auto&... rest) {
+            return (testing::PrintToString(first) + ... + ("_" + testing::PrintToString(rest)));
+        },
+        test.param);
+};
 
 }  // namespace harness

@@ -1,19 +1,22 @@
 // A stopped calendar clock for the tests, preloaded into a program
 // (LD_PRELOAD) whose clock must stand still: time(), gettimeofday() and
 // clock_gettime() for the real-time clocks give the moment that
-// STOPPED_CLOCK names, as "2026-01-01 00:00:00" in UTC, on every call. The
-// other clocks (monotonic, process and thread time), and every clock when
-// STOPPED_CLOCK is not set, are the C library's.
+// STOPPED_CLOCK names, a count of seconds since 1970-01-01 00:00:00 UTC
+// ("1767225600" is 2026-01-01 00:00:00), on every call. The other clocks
+// (monotonic, process and thread time), and every clock when STOPPED_CLOCK
+// is not set, are the C library's.
 //
 // A moment that time_t cannot hold (one after 2038-01-19 03:14:07 where it
 // has 32 bits) fails as the C library fails it: -1 and errno EOVERFLOW.
 //
 // It is built only with the tests; no program links it.
 #include <cerrno>
-#include <chrono>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <utility>
 
 #include <dlfcn.h>
@@ -21,35 +24,14 @@
 
 namespace {
 
-using Seconds = std::chrono::sys_seconds::rep;
+using Seconds = std::int64_t;
 
-// Seconds since 1970-01-01 00:00:00 UTC of a moment written as
-// "YYYY-MM-DD HH:MM:SS"; false when the text is not such a moment.
-bool secondsOf(const char* text, Seconds& seconds)
+// The count of seconds that `text` is, as a whole; false when it is not one.
+bool secondsOf(std::string_view text, Seconds& seconds)
 {
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    long hour = 0;
-    long minute = 0;
-    long second = 0;
-    // Six fields converted, and the date then checked, are all a test's
-    // own setting needs.
-    constexpr int fields = 6;
-    // NOLINTNEXTLINE(cert-err34-c)
-    if (std::sscanf(text, "%d-%u-%u %ld:%ld:%ld", &year, &month, &day, &hour, &minute, &second) !=
-        fields) {
-        return false;
-    }
-    namespace chrono = std::chrono;
-    const chrono::year_month_day date{chrono::year{year}, chrono::month{month}, chrono::day{day}};
-    if (!date.ok()) {
-        return false;
-    }
-    const chrono::sys_seconds moment = chrono::sys_days{date} + chrono::hours{hour} +
-                                       chrono::minutes{minute} + chrono::seconds{second};
-    seconds = moment.time_since_epoch().count();
-    return true;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    return error == std::errc{} && stop == end;
 }
 
 // The moment the clock stands at; false when it runs as usual.
@@ -59,8 +41,10 @@ bool stopped(Seconds& seconds)
     static Seconds moment = 0;
     static const bool valid = text != nullptr && secondsOf(text, moment);
     if (text != nullptr && !valid) {
-        static_cast<void>(std::fprintf(
-            stderr, "stoppedclock: STOPPED_CLOCK=\"%s\" is not YYYY-MM-DD HH:MM:SS\n", text));
+        static_cast<void>(std::fprintf(stderr,
+                                       "stoppedclock: STOPPED_CLOCK=\"%s\" is not a count of "
+                                       "seconds since 1970-01-01 00:00:00 UTC\n",
+                                       text));
         std::abort();
     }
     seconds = moment;

@@ -21,11 +21,6 @@ using harness::readingPrograms;
 using harness::run;
 using namespace std::chrono_literals;
 
-std::string nameOf(const testing::TestParamInfo<Program>& test)
-{
-    return test.param.name;
-}
-
 class WriteError : public testing::TestWithParam<Program> {};
 
 TEST_P(WriteError, IsReportedWithStatusOne)
@@ -37,7 +32,8 @@ TEST_P(WriteError, IsReportedWithStatusOne)
     EXPECT_EQ(outcome.err, std::string(program.name) + ": write error: No space left on device\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(harness::programTable()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, WriteError, testing::ValuesIn(harness::programTable()),
+                         testing::PrintToStringParamName());
 
 // Output of many blocks, every one of which would fail: the first failure
 // is reported, once, and ends the program.
@@ -72,7 +68,8 @@ TEST_P(ReadError, IsReportedWithStatusOneAfterWhatWasPrinted)
 }
 
 // Only the programs that read their input meet a read error.
-INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()), nameOf);
+INSTANTIATE_TEST_SUITE_P(, ReadError, testing::ValuesIn(readingPrograms()),
+                         testing::PrintToStringParamName());
 
 // The first write that fails ends the program at once: nothing it wrote
 // afterwards could reach anyone. Its input is a pipe kept open with nothing
@@ -109,10 +106,7 @@ TEST_P(FirstWriteError, EndsTheRunBeforeAnyRead)
 INSTANTIATE_TEST_SUITE_P(, FirstWriteError,
                          testing::Combine(testing::ValuesIn(readingPrograms()),
                                           testing::ValuesIn(unwritableOutputs)),
-                         [](const auto& test) {
-                             return std::string(std::get<0>(test.param).name) + "_" +
-                                    std::get<1>(test.param).name;
-                         });
+                         harness::joinedNames);
 
 // A read or write that fails, as a stream can fail once (tests/failonce.cpp
 // makes it so): an interruption by a signal, or a stream that is not ready,
@@ -168,9 +162,10 @@ class OneFault : public testing::TestWithParam<std::tuple<Program, Fault>> {};
 TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
 {
     const auto& [program, fault] = GetParam();
-    // Both runs in the same locale and at the same moment, so that they
-    // differ by the fault alone: dicetally's counts follow the clock.
-    std::vector<std::string> environment = {"LC_ALL=C", "STOPPED_CLOCK=2026-01-01 00:00:00"};
+    // Both runs in the same locale and at the same moment (2026-01-01
+    // 00:00:00 UTC), so that they differ by the fault alone: dicetally's
+    // counts follow the clock.
+    std::vector<std::string> environment = {"LC_ALL=C", "STOPPED_CLOCK=1767225600"};
     const harness::Outcome expected =
         run(programPath(program.name), {.input = program.input}, environment);
     environment.push_back(std::string("FAIL_ONCE=") + fault.failOnce);
@@ -189,9 +184,7 @@ TEST_P(OneFault, IsWaitedOutOrEndsTheRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), [](const auto& test) {
-    return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
-});
+INSTANTIATE_TEST_SUITE_P(, OneFault, testing::ValuesIn(faultsMet()), harness::joinedNames);
 
 // The screen is cleared by writing to the terminal, and a clear that fails
 // fails as any write does: reported, and nothing written after it. For
@@ -245,7 +238,7 @@ TEST_P(FailureOnTerminal, EndsTheRunWithNothingAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailureOnTerminal, testing::ValuesIn(failedOnTerminal),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 // A diagnostic that cannot be written either leaves the exit status to say
 // what happened.
@@ -259,11 +252,10 @@ TEST(UnwritableErrors, LeaveTheStatus)
 
 using harness::addressSanitizer;
 
-// A program given a line or a number far larger than the memory it may use.
+// A program given a line far larger than the memory it may use.
 struct Exhausting {
     const char* name;
-    std::string inputPath;  // a line that never ends, or
-    std::string input;      // the start of an input that ends in a huge number
+    std::string inputPath;  // a line that never ends
     std::string printed;    // everything it prints before it runs out
 };
 
@@ -276,9 +268,9 @@ void PrintTo(const Exhausting& program, std::ostream* os)
 }
 
 const Exhausting exhaustingInputs[] = {
-    {"phonesplit", "/dev/zero", "", "\nEnter telephone number in the form of (555) 555-5555 : "},
-    {"ncompare", "/dev/zero", "", "Enter the first string: "},
-    {"caseconv", "/dev/zero", "", "\nEnter a string: "},
+    {"phonesplit", "/dev/zero", "\nEnter telephone number in the form of (555) 555-5555 : "},
+    {"ncompare", "/dev/zero", "Enter the first string: "},
+    {"caseconv", "/dev/zero", "\nEnter a string: "},
 };
 
 class MemoryExhausted : public testing::TestWithParam<Exhausting> {};
@@ -289,20 +281,15 @@ TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
         GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
     }
     const Exhausting& program = GetParam();
-    std::string input;
-    if (program.inputPath.empty()) {
-        input = program.input + std::string(hugeNumberDigits, '7');
-    }
-    const harness::Outcome outcome =
-        run(programPath(program.name),
-            {.input = input, .inputPath = program.inputPath, .memoryLimit = memoryLimit});
+    const harness::Outcome outcome = run(
+        programPath(program.name), {.inputPath = program.inputPath, .memoryLimit = memoryLimit});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
     EXPECT_EQ(outcome.out, program.printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 // A line or a word is held once: a line, a number or any other word of
 // 100 MB takes about 100 MB more than the program's ordinary run, never
@@ -363,6 +350,6 @@ TEST_P(LongLinesAndWords, TakeTheirOwnSizeInMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongLinesAndWords, testing::ValuesIn(longWords),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two_reversed", {2, 1}, 1, 1}, Case{"two_equal", {4, 4}, 1, 1},
         Case{"three_descending", {3, 2, 1}, 3, 4},
         Case{"eleven_descending", {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 55, 100}),
-    [](const auto& test) { return std::string(test.param.name); });
+    testing::PrintToStringParamName());
 
 // Many random orders of every size up to 30, with few distinct values, so
 // that equal items meet, and with any values.

@@ -11,14 +11,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/StoppedClock.cmake)
 
 set(failures "")
 
-# The counts printed by a run at `time` (UTC), as a list.
-function(counts_at time result)
-    stopped_clock_command(stopClock ${time})
+# The counts printed by a run at `seconds` since 1970-01-01 00:00:00 UTC, as
+# a list.
+function(counts_at seconds result)
+    stopped_clock_command(stopClock ${seconds})
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${stopClock} ${EMULATOR} ${PROGRAM}
         OUTPUT_FILE ${ACTUAL}.out RESULT_VARIABLE status)
     if(NOT status STREQUAL "0")
-        message(FATAL_ERROR "dicetally at ${time} exited with ${status}")
+        message(FATAL_ERROR "dicetally at ${seconds} exited with ${status}")
     endif()
     # The counts stand on the line under the rule.
     file(READ ${ACTUAL}.out output)
@@ -32,12 +33,16 @@ endfunction()
 # passes 60 with a chance far below one in a billion of failing.
 set(chiSquareBound 60000)
 
-foreach(time "2026-01-01 00:00:00" "2026-03-15 12:34:56" "2027-07-04 09:00:07"
-             "2030-11-30 23:59:59" "2001-09-09 01:46:40")
-    counts_at("${time}" counts)
+set(newYear2026 1767225600)  # 2026-01-01 00:00:00
+foreach(seconds ${newYear2026}
+        1773578096   # 2026-03-15 12:34:56
+        1814691607   # 2027-07-04 09:00:07
+        1922313599   # 2030-11-30 23:59:59
+        1000000000)  # 2001-09-09 01:46:40
+    counts_at(${seconds} counts)
     list(LENGTH counts countCount)
     if(NOT countCount EQUAL 11)
-        string(APPEND failures "${time}: ${countCount} counts, expected 11\n")
+        string(APPEND failures "${seconds}: ${countCount} counts, expected 11\n")
         continue()
     endif()
     set(total 0)
@@ -56,17 +61,19 @@ foreach(time "2026-01-01 00:00:00" "2026-03-15 12:34:56" "2027-07-04 09:00:07"
             "${chiSquare} + (${count} - ${expected}) * (${count} - ${expected}) * 1000 / ${expected}")
     endforeach()
     if(NOT total EQUAL 36000)
-        string(APPEND failures "${time}: counts add up to ${total}, not 36000\n")
+        string(APPEND failures "${seconds}: counts add up to ${total}, not 36000\n")
     endif()
     if(chiSquare GREATER chiSquareBound)
-        string(APPEND failures "${time}: chi-square ${chiSquare}/1000 above the bound: ${counts}\n")
+        string(APPEND failures "${seconds}: chi-square ${chiSquare}/1000 above the bound: ${counts}\n")
     endif()
 endforeach()
 
-counts_at("2026-01-01 00:00:00" first)
-counts_at("2026-01-01 00:00:00" again)
-counts_at("2026-01-01 18:12:16" wrapped)  # 65536 seconds later
-counts_at("2026-01-01 00:00:01" next)
+math(EXPR wrappedAt "${newYear2026} + 65536")
+math(EXPR nextAt "${newYear2026} + 1")
+counts_at(${newYear2026} first)
+counts_at(${newYear2026} again)
+counts_at(${wrappedAt} wrapped)
+counts_at(${nextAt} next)
 if(NOT again STREQUAL first)
     string(APPEND failures "two runs in one second differ: ${first} and ${again}\n")
 endif()
@@ -77,11 +84,14 @@ if(next STREQUAL first)
     string(APPEND failures "the next second gives the same counts: ${first}\n")
 endif()
 
-# 2^31 seconds after 1970, the first second that a 32-bit time_t cannot
-# hold, and the seconds around it.
-counts_at("2038-01-18 09:01:52" before2038)  # 65536 seconds earlier
-counts_at("2038-01-19 03:14:08" past2038)
-counts_at("2038-01-19 03:14:09" past2038Next)
+# 2^31 seconds after 1970 (2038-01-19 03:14:08), the first second that a
+# 32-bit time_t cannot hold, the one after it, and the one 65536 earlier.
+math(EXPR past2038At "1 << 31")
+math(EXPR past2038NextAt "${past2038At} + 1")
+math(EXPR before2038At "${past2038At} - 65536")
+counts_at(${before2038At} before2038)
+counts_at(${past2038At} past2038)
+counts_at(${past2038NextAt} past2038Next)
 if(NOT past2038 STREQUAL before2038)
     string(APPEND failures
         "runs 65536 seconds apart across 2038-01-19 03:14:07 differ: ${before2038} and ${past2038}\n")
