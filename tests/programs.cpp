@@ -18,7 +18,7 @@ const std::vector<Program>& programTable()
          .dialogue = {{"(enter -13 to exit):", "2 3 100\n"},
                       {"(enter -13 to exit):", "7 1 50\n"},
                       {"Please check the boundaries...", ""},
-                      {"(enter -13 to exit):", "-13 0 0\n"}},
+                      {"(enter -13 to exit):", "-13\n"}},  // ends the entries at once
          .result = "Total ($):"},
         {.name = "bubbleshrink", .clearsScreen = true},
         {.name = "bubblestop", .clearsScreen = true},

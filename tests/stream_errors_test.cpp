@@ -252,43 +252,25 @@ TEST(UnwritableErrors, LeaveTheStatus)
 
 using harness::addressSanitizer;
 
-// A program given a line far larger than the memory it may use.
-struct Exhausting {
-    const char* name;
-    std::string inputPath;  // a line that never ends
-    std::string printed;    // everything it prints before it runs out
-};
-
-constexpr std::size_t memoryLimit = std::size_t{32} << 20;
-constexpr std::size_t hugeNumberDigits = 3 * memoryLimit;
-
-void PrintTo(const Exhausting& program, std::ostream* os)
-{
-    *os << program.name;
-}
-
-const Exhausting exhaustingInputs[] = {
-    {"phonesplit", "/dev/zero", "\nEnter telephone number in the form of (555) 555-5555 : "},
-    {"ncompare", "/dev/zero", "Enter the first string: "},
-    {"caseconv", "/dev/zero", "\nEnter a string: "},
-};
-
-class MemoryExhausted : public testing::TestWithParam<Exhausting> {};
+// A program given a line, or a word, far larger than the memory it may use:
+// /dev/zero gives NUL bytes without end, and no white space or newline.
+class MemoryExhausted : public testing::TestWithParam<Program> {};
 
 TEST_P(MemoryExhausted, IsReportedWithStatusOneAfterWhatWasPrinted)
 {
     if (addressSanitizer) {
         GTEST_SKIP() << "a memory limit leaves AddressSanitizer no room";
     }
-    const Exhausting& program = GetParam();
-    const harness::Outcome outcome = run(
-        programPath(program.name), {.inputPath = program.inputPath, .memoryLimit = memoryLimit});
+    constexpr std::size_t memoryLimit = std::size_t{32} << 20;
+    const Program& program = GetParam();
+    const harness::Outcome outcome =
+        run(programPath(program.name), {.inputPath = "/dev/zero", .memoryLimit = memoryLimit});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
-    EXPECT_EQ(outcome.out, program.printed);
+    EXPECT_EQ(outcome.out, program.beforeReading);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(exhaustingInputs),
+INSTANTIATE_TEST_SUITE_P(, MemoryExhausted, testing::ValuesIn(readingPrograms()),
                          testing::PrintToStringParamName());
 
 // A line or a word is held once: a line, a number or any other word of
