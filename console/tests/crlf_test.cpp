@@ -43,17 +43,12 @@ TEST_P(CrLfCopy, IsCarriageReturnAndLineFeed)
     }
 }
 
-std::string nameOf(const testing::TestParamInfo<Case>& test)
-{
-    return test.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     , CrLfCopy,
     testing::Values(Case{"no_newline", "Total ($):", "Total ($):"},
                     Case{"every_newline", "\n\n\nPerson 1\n", "\r\n\r\n\r\nPerson 1\r\n"},
                     Case{"other_bytes_kept", "\xB3 \xE2\x94\x82\a\n", "\xB3 \xE2\x94\x82\a\r\n"}),
-    nameOf);
+    testing::PrintToStringParamName());
 
 // A piece that is the front of a larger buffer: nothing is written past
 // its end, whatever its size, around a newline that ends the text or comes

@@ -75,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(, Growth,
                          testing::Values(Case{"within_the_first_block", 100},
                                          Case{"past_the_first_block", 1000},
                                          Case{"through_mapped_blocks_grown", 9 * mebibyte + 5}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -8,8 +8,6 @@
 // can grow; what it found is compared here.
 #include <gtest/gtest.h>
 
-#ifdef __linux__
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -302,13 +300,13 @@ TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedGrowth, testing::ValuesIn(growths),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 // The programs' handler, set by console::start: when memory runs out while
 // what the program printed is still in the output buffer, as when its
 // input was all there and it never had to wait, it writes that out first,
 // then says so, and the exit status is 1.
-TEST(MemoryExhausted, ShowsWhatWasPrintedThenSaysSo)
+TEST(NewHandler, ShowsWhatWasPrintedThenSaysSo)
 {
     if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
         GTEST_SKIP() << why;
@@ -335,5 +333,3 @@ TEST(MemoryExhausted, ShowsWhatWasPrintedThenSaysSo)
 }
 
 }  // namespace
-
-#endif
