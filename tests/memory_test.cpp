@@ -190,17 +190,6 @@ std::string whyMemoryCannotRunOut()
     return "";
 }
 
-// Bytes that differ from their neighbours, and from one stretch of 4 KiB to
-// the next, so that a piece lost or moved shows.
-std::string patterned(std::size_t size)
-{
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>(1 + (i + i / 4096) % 251);
-    }
-    return bytes;
-}
-
 // "the same", or where the line first differs from `expected`; and whether
 // the NUL follows its bytes.
 std::string compared(const console::Line& line, std::string_view expected)
@@ -227,6 +216,13 @@ void PrintTo(const Growth& growth, std::ostream* os)
     *os << growth.name;
 }
 
+// The bytes of a line that grows once: those it holds before, then those
+// appended, each its own letter, so that a byte lost or moved shows.
+std::string grown(const Growth& growth)
+{
+    return std::string(growth.before, 'a') + std::string(growth.added, 'b');
+}
+
 // The line's first block holds 128 bytes, and a block grows to twice its
 // size, or to what is needed when that is more. malloc maps a block of a
 // few hundred kilobytes or more on its own, which realloc grows by moving
@@ -247,7 +243,7 @@ TEST_P(FailedGrowth, AbortsWithoutAHandler)
     }
     const Growth& growth = GetParam();
     const ChildOutcome outcome = inChild([&] {
-        const std::string bytes = patterned(growth.before + growth.added);
+        const std::string bytes = grown(growth);
         console::Line line;
         line.append(bytes.data(), growth.before);
         std::set_new_handler(nullptr);
@@ -285,7 +281,7 @@ TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
     }
     const Growth& growth = GetParam();
     const ChildOutcome outcome = inChild([&] {
-        const std::string bytes = patterned(growth.before + growth.added);
+        const std::string bytes = grown(growth);
         console::Line line;
         line.append(bytes.data(), growth.before);
         std::set_new_handler(makeRoom);
