@@ -232,30 +232,6 @@ const Growth growths[] = {
     {"mapped_block", 3 * mebibyte, 2 * mebibyte},  // from 4 MiB to 8 MiB
 };
 
-class FailedGrowth : public testing::TestWithParam<Growth> {};
-
-// With no new handler, a line that cannot grow ends the program, which
-// would otherwise go on without the bytes it read.
-TEST_P(FailedGrowth, AbortsWithoutAHandler)
-{
-    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
-        GTEST_SKIP() << why;
-    }
-    const Growth& growth = GetParam();
-    const ChildOutcome outcome = inChild([&] {
-        const std::string bytes = grown(growth);
-        console::Line line;
-        line.append(bytes.data(), growth.before);
-        std::set_new_handler(nullptr);
-        exhaustMemory();
-        line.append(bytes.data() + growth.before, growth.added);
-        restoreMemory();
-        return std::string("grown with no memory\n");
-    });
-    EXPECT_EQ(outcome.status, -1);
-    EXPECT_EQ(outcome.written, "");
-}
-
 // The new handler of the child: it gives back the memory taken and returns,
 // as a handler that frees a cache would, and counts its calls. Called again
 // and again, it finds that the growth fails with memory to spare, and gives
@@ -272,6 +248,38 @@ void makeRoom()
     restoreMemory();
 }
 
+// Grows a line as `growth` says in a child whose memory has run out, with
+// `handler` as its new handler. The child writes how often the handler was
+// called and what the line then holds.
+ChildOutcome growWithNoMemory(const Growth& growth, std::new_handler handler)
+{
+    return inChild([&] {
+        const std::string bytes = grown(growth);
+        console::Line line;
+        line.append(bytes.data(), growth.before);
+        std::set_new_handler(handler);
+        exhaustMemory();
+        line.append(bytes.data() + growth.before, growth.added);
+        restoreMemory();
+        return "handler calls: " + std::to_string(handlerCalls) +
+               "\ngrown: " + compared(line, bytes) + "\n";
+    });
+}
+
+class FailedGrowth : public testing::TestWithParam<Growth> {};
+
+// With no new handler, a line that cannot grow ends the program, which
+// would otherwise go on without the bytes it read.
+TEST_P(FailedGrowth, AbortsWithoutAHandler)
+{
+    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const ChildOutcome outcome = growWithNoMemory(GetParam(), nullptr);
+    EXPECT_EQ(outcome.status, -1);
+    EXPECT_EQ(outcome.written, "");
+}
+
 // A handler that makes room and returns: the growth is tried again, and
 // the line holds every byte.
 TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
@@ -279,18 +287,7 @@ TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
     if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const Growth& growth = GetParam();
-    const ChildOutcome outcome = inChild([&] {
-        const std::string bytes = grown(growth);
-        console::Line line;
-        line.append(bytes.data(), growth.before);
-        std::set_new_handler(makeRoom);
-        exhaustMemory();
-        line.append(bytes.data() + growth.before, growth.added);
-        restoreMemory();
-        return "handler calls: " + std::to_string(handlerCalls) +
-               "\ngrown: " + compared(line, bytes) + "\n";
-    });
+    const ChildOutcome outcome = growWithNoMemory(GetParam(), makeRoom);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.written, "handler calls: 1\ngrown: the same\n");
 }
