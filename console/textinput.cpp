@@ -66,6 +66,13 @@ float magnitudeOf(const char* first, [[maybe_unused]] const char* last,
 #endif
 }
 
+// The first newline of the bytes from `first` to `last`, or `last`.
+const char* newline(const char* first, const char* last)
+{
+    const void* const found = std::memchr(first, '\n', static_cast<std::size_t>(last - first));
+    return found != nullptr ? static_cast<const char*>(found) : last;
+}
+
 // Whether `text` is an integer, an optional sign and decimal digits, and
 // its value when it fits a long long.
 ReadResult integerIn(std::string_view text, long long& value)
@@ -132,12 +139,6 @@ bool TextInput::readUntil(Find find, Line* kept)
         }
     } while (refill());
     return false;
-}
-
-const char* TextInput::newline(const char* first, const char* last)
-{
-    const void* const found = std::memchr(first, '\n', static_cast<std::size_t>(last - first));
-    return found != nullptr ? static_cast<const char*>(found) : last;
 }
 
 bool TextInput::readLine(Line& line)

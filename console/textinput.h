@@ -59,7 +59,6 @@ private:
     // their end. Gives false when the input ends first.
     template <typename Find>
     bool readUntil(Find find, Line* kept);
-    static const char* newline(const char* first, const char* last);
     // Skips white space, then reads the next word: the word, in the block
     // or in word_, followed by white space or a NUL; empty when only white
     // space was left.
