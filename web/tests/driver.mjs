@@ -5,6 +5,7 @@
 // over HTTP, in an X server of its own. Each browser has a fresh profile,
 // removed when it closes; keys are real key events.
 //
+//   engines                    their names: chromium, firefox, webkit
 //   unavailable(engine)        why the engine cannot run here, or null
 //   serve(folder)              { url, close() }: the folder served on 127.0.0.1
 //   launch(engine, { width, height, touch })
@@ -40,6 +41,7 @@ const patience = 60000;
 // environment variable of that name) names them.
 const defaults = { CHROMIUM: 'chromium', FIREFOX: 'firefox-esr', WEBKIT_DRIVER: 'WebKitWebDriver', XVFB_RUN: 'xvfb-run' };
 const needs = { chromium: ['CHROMIUM'], firefox: ['FIREFOX'], webkit: ['WEBKIT_DRIVER', 'XVFB_RUN'] };
+export const engines = Object.keys(needs);
 const program = (setting) => process.env[setting] || defaults[setting];
 const found = (file) => (file.includes('/') ? [file] : (process.env.PATH ?? '').split(':').map((folder) => join(folder, file)))
     .some((path) => existsSync(path));
@@ -172,7 +174,7 @@ async function connect(address) {
 // Each engine's part: start() runs the browser with the profile, and
 // attach() sizes its page and gives the calls that differ from engine to
 // engine.
-const engines = {
+const parts = {
     chromium: {
         start(profile) {
             const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -313,9 +315,9 @@ function freePort() {
 
 export async function launch(engine, { width = 1280, height = 800, touch = false } = {}) {
     const profile = mkdtempSync(join(tmpdir(), `page-${engine}-`));
-    const started = await engines[engine].start(profile);
+    const started = await parts[engine].start(profile);
     try {
-        return new Browser(started, await engines[engine].attach(started, { width, height, touch }), profile);
+        return new Browser(started, await parts[engine].attach(started, { width, height, touch }), profile);
     } catch (error) {
         started.kill();
         await ended(started, profile);
@@ -342,10 +344,14 @@ class Browser {
         this.profile = profile;
     }
 
+    // Loads the page, and waits until the new document has loaded: the
+    // one before it, which may have the same address, started earlier.
     async open(url) {
+        const before = await this.evaluate('performance.timeOrigin');
         await this.engine.navigate(url);
-        const href = new URL(url).href;
-        await this.waitFor('document.readyState === "complete" && location.href', { until: (seen) => seen === href, what: `${href} to load` });
+        await this.waitFor('[document.readyState, performance.timeOrigin]', {
+            until: ([state, origin]) => state === 'complete' && origin !== before, what: `${url} to load`,
+        });
     }
 
     async evaluate(expression) {
