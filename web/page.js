@@ -21,9 +21,14 @@ let input = null;
 terminal.onData((data) => input?.receive(data));
 
 // The status is shown once the terminal has taken in all that the program
-// wrote: a program that waits for input has its prompt on the screen.
+// wrote: a program that waits for input has its prompt on the screen. It
+// says which run it tells of (data-run), so that what it said of one run
+// is not taken for the next one's.
+let runs = 0;
 function showStatus(state, text) {
+    const thisRun = runs;
     terminal.write('', () => {
+        status.dataset.run = thisRun;
         status.dataset.state = state;
         status.textContent = text;
     });
@@ -63,6 +68,7 @@ async function showReader(name) {
 }
 
 async function run(name) {
+    ++runs;
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
     }
