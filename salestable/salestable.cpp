@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -35,6 +36,10 @@ constexpr unsigned long maxFigure = 4'294'967'295UL;
 // Amounts by salesperson, then by product; salesperson 1 and product 1 are
 // at index 0.
 using SalesTable = std::array<std::array<unsigned long, productCount>, salesPersonCount>;
+
+// Shown before every entry.
+constexpr std::string_view entryPrompt =
+    "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
 
 // The report's columns: the row labels and the first salesperson take 26,
 // every other salesperson 13, and the bar stands 3 columns after the last.
@@ -173,7 +178,7 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     for (;;) {
-        console::print("\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n");
+        console::write(entryPrompt);
         Entry entry;
         const EntryRead read = readEntry(entry);
         // The sentinel in any field ends the entries, whatever the other
