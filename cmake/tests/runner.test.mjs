@@ -1,4 +1,4 @@
-// The runner of the WebAssembly programs under Node (cmake/run-under-node.mjs):
+// The runner of the WebAssembly programs under Node (run-under-node.mjs):
 // the program's streams, exit status and clock; and running out of memory
 // on WebAssembly, which has no C++ exceptions.
 import assert from 'node:assert/strict';
