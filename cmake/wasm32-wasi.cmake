@@ -14,10 +14,6 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # clang 14 has no C++ exceptions for WASI: a throw would find no runtime to
 # link. Without them, code can tell (__cpp_exceptions is not defined).
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
-# The web page's WASI layer keeps the stack of a program that waits for
-# input below the program's data, in memory that the program never uses:
-# the data starts at 64 KiB instead of 1 KiB, and the program says where.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--global-base=65536,--export=__global_base)
 # The linker needs an index of an archive's WebAssembly symbols, which only
 # LLVM's archiver writes.
 set(CMAKE_AR llvm-ar-14)
