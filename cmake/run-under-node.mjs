@@ -14,7 +14,14 @@
 // loop, and the program would find a read or a write that cannot wait.
 import { closeSync, constants, fstatSync, openSync, readFileSync, writeSync } from 'node:fs';
 import { basename } from 'node:path';
-import { WASI } from 'node:wasi';
+import { setFlagsFromString } from 'node:v8';
+
+// The fast form of Node 20's WASI calls crashes Node once a program has
+// grown its memory for a line of about 10 MB. V8 reads the flag when it
+// compiles the calls, as a program is instantiated: the runner sets it
+// before it even loads Node's WASI.
+setFlagsFromString('--no-turbo-fast-api-calls');
+const { WASI } = await import('node:wasi');
 
 const runnerName = basename(process.argv[1]);
 

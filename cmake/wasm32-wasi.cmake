@@ -28,8 +28,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The experimental warning that Node prints when a script loads its WASI
-# would stand on the standard error of every test. The fast form of Node's
-# WASI calls keeps a program's memory as it was before the program grew
-# it, and Node 20 then crashes now and then: it is turned off.
+# would stand on the standard error of every test.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --disable-warning=ExperimentalWarning
-    --no-turbo-fast-api-calls ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
+    ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)

@@ -45,6 +45,17 @@ test('a stopped clock that is not a moment is refused', () => {
     assert.equal(result.status, 2);
 });
 
+test('a line of 20 MB is taken whole', () => {
+    // Node 20 crashes here (status 139 or 133) unless the runner turns off
+    // the fast form of its WASI calls.
+    const line = 'Ab'.repeat(10 * 1000 * 1000);
+    const result = run('caseconv', { input: `${line}\n`, maxBuffer: 64 * 1024 * 1024 });
+    assert.deepEqual({ status: result.status, signal: result.signal }, { status: 0, signal: null });
+    assert.equal(result.stderr, '');
+    const expected = `\nEnter a string: \n\n\tIn uppercase: ${line.toUpperCase()}\n\n\tIn lowercase: ${line.toLowerCase()}\n\n\n`;
+    assert.ok(result.stdout === expected, `${result.stdout.length} characters of output, ${expected.length} expected`);
+});
+
 test('a program that runs out of memory says so and exits with status 1', () => {
     // A line of 32 MiB, held whole, does not fit in 16 MiB.
     const result = run('caseconv-16mib', { input: `${'x'.repeat(32 * 1024 * 1024)}\n`, maxBuffer: 1024 });
