@@ -1,7 +1,7 @@
 // Runs a program of the WebAssembly build under Node's WASI: CMake's
 // cross-compiling emulator for the tests.
 //
-//   node --disable-warning=ExperimentalWarning run-under-node.mjs PROGRAM.wasm [ARGUMENT...]
+//   node run-under-node.mjs PROGRAM.wasm [ARGUMENT...]
 //
 // The program gets the runner's arguments, environment and standard
 // streams, and no folder of the file system; the runner exits with the
@@ -21,7 +21,6 @@ import { setFlagsFromString } from 'node:v8';
 // compiles the calls, as a program is instantiated: the runner sets it
 // before it even loads Node's WASI.
 setFlagsFromString('--no-turbo-fast-api-calls');
-const { WASI } = await import('node:wasi');
 
 const runnerName = basename(process.argv[1]);
 
@@ -29,6 +28,16 @@ function fail(message, status) {
     writeSync(2, `${runnerName}: ${message}\n`);
     process.exit(status);
 }
+
+// Node warns on every run that its WASI is experimental. The runner drops
+// that warning, and writes any other itself.
+process.removeAllListeners('warning');
+process.on('warning', (warning) => {
+    if (warning.name !== 'ExperimentalWarning' || !warning.message.startsWith('WASI ')) {
+        writeSync(2, `${runnerName}: ${warning.name}: ${warning.message}\n`);
+    }
+});
+const { WASI } = await import('node:wasi');
 
 // A stream that some other process left non-blocking is opened again
 // through /proc: a pipe or a terminal opened so is a new, blocking
@@ -89,7 +98,7 @@ const wasi = new WASI({
     returnOnExit: true,
 });
 
-const imports = wasi.getImportObject();
+const imports = { wasi_snapshot_preview1: wasi.wasiImport };
 let instance;
 if (process.env.STOPPED_CLOCK !== undefined) {
     // WASI's real-time clock is clock 0; the result is a 64-bit count of

@@ -27,7 +27,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The experimental warning that Node prints when a script loads its WASI
-# would stand on the standard error of every test.
-set(CMAKE_CROSSCOMPILING_EMULATOR node --disable-warning=ExperimentalWarning
-    ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
+set(CMAKE_CROSSCOMPILING_EMULATOR node ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)

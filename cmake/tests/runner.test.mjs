@@ -38,6 +38,15 @@ test('a failed write gives the program\'s diagnostic and exit status', () => {
     assert.equal(full.status, 1);
 });
 
+test('Node\'s warnings are written, all but the one that its WASI is experimental', () => {
+    // A warning of another kind, given as the runner ends.
+    const warn = 'process.once("beforeExit", () => process.emitWarning("a warning", "OtherWarning"))';
+    const result = spawnSync(node, [`--import=data:text/javascript,${warn}`, ...runner, program('caseconv')],
+        { input: 'abc\n', encoding: 'utf8' });
+    assert.equal(result.stderr, 'run-under-node.mjs: OtherWarning: a warning\n');
+    assert.equal(result.status, 0);
+});
+
 test('a stopped clock that is not a moment is refused', () => {
     const result = run('dicetally', { env: { ...process.env, STOPPED_CLOCK: '2026-01-01' } });
     assert.equal(result.stdout, '');
