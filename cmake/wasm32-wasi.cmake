@@ -1,7 +1,8 @@
 # Cross build for WebAssembly (wasm32-wasi) with Debian's clang 14 and lld
 # 14, its wasi-libc and the wasm32 builds of libc++, libc++abi and the
 # compiler's builtins. The tests run the programs under Node's WASI
-# (run-under-node.mjs beside this file).
+# (run-under-node.mjs beside this file), with the node that NODE names:
+# the one on PATH unless it is set.
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 # CMake knows no WASI of its own: wasi/Platform/WASI.cmake says what it is.
@@ -27,4 +28,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR node ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
+# The tests' node; tests/CMakeLists.txt beside this file checks its version.
+find_program(NODE node)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE} ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
