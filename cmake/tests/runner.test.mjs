@@ -16,20 +16,60 @@ function run(name, options = {}) {
     return spawnSync(node, [...runner, program(name)], { encoding: 'utf8', ...options });
 }
 
-test('input on a pipe that another process left non-blocking is waited for', () => {
-    // Python, unlike Node, leaves a child's standard input as it is: it
-    // makes the pipe non-blocking before the line has come.
-    const parent = `import fcntl, os, subprocess, sys
-flags = fcntl.fcntl(0, fcntl.F_GETFL)
-fcntl.fcntl(0, fcntl.F_SETFL, flags | os.O_NONBLOCK)
-sys.exit(subprocess.call(sys.argv[1:]))`;
-    const result = spawnSync('sh', ['-c', '(sleep 0.5; cat "$0") | python3 -c "$@"',
-        golden('caseconv/tests/mixed-text.in'), parent, node, ...runner, program('caseconv')],
-    { encoding: 'utf8' });
-    assert.equal(result.stderr, '');
-    assert.equal(result.stdout, readFileSync(golden('caseconv/tests/mixed-text.out'), 'utf8'));
-    assert.equal(result.status, 0);
-});
+// The whole output of caseconv for a line of input.
+function caseconvOutput(line) {
+    return `\nEnter a string: \n\n\tIn uppercase: ${line.toUpperCase()}\n\n\tIn lowercase: ${line.toLowerCase()}\n\n\n`;
+}
+
+// A parent in Python, which unlike Node leaves a child's streams as they
+// are, makes the program's end of a pipe non-blocking; it then writes into
+// the pipe, or reads from it, only once the program sleeps, waiting.
+const parentStart = `import fcntl, os, subprocess, sys
+def nonBlocking(fd):
+    fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
+def waitUntilAsleep(child):
+    while child.poll() is None:
+        with open(f'/proc/{child.pid}/stat') as stat:
+            if stat.read().rsplit(')', 1)[1].split()[0] == 'S':
+                return
+line = sys.stdin.buffer.read()
+read, write = os.pipe()
+`;
+const nonBlockingPipes = [
+    {
+        name: 'input on a pipe left non-blocking is waited for',
+        line: 'Hello, World 42',
+        parent: `nonBlocking(read)
+child = subprocess.Popen(sys.argv[1:], stdin=read, stdout=subprocess.PIPE)
+os.close(read)
+prompt = child.stdout.read(len(b'\\nEnter a string: '))
+waitUntilAsleep(child)
+os.write(write, line)
+os.close(write)
+sys.stdout.buffer.write(prompt + child.stdout.read())`,
+    },
+    {
+        name: 'output into a full pipe left non-blocking is waited for',
+        line: 'Ab'.repeat(1024 * 1024),
+        parent: `nonBlocking(write)
+child = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=write)
+os.close(write)
+child.stdin.write(line)
+child.stdin.close()
+waitUntilAsleep(child)
+with os.fdopen(read, 'rb') as output:
+    sys.stdout.buffer.write(output.read())`,
+    },
+];
+for (const { name, line, parent } of nonBlockingPipes) {
+    test(name, () => {
+        const result = spawnSync('python3', ['-c', `${parentStart}${parent}\nsys.exit(child.wait())`,
+            node, ...runner, program('caseconv')], { input: `${line}\n`, encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
+        assert.equal(result.stderr, '');
+        assert.ok(result.stdout === caseconvOutput(line), `output of ${result.stdout.length} characters differs`);
+        assert.equal(result.status, 0);
+    });
+}
 
 test('a failed write gives the program\'s diagnostic and exit status', () => {
     const full = spawnSync('sh', ['-c', '"$@" >/dev/full', 'sh', node, ...runner, program('caseconv')],
@@ -61,8 +101,7 @@ test('a line of 20 MB is taken whole', () => {
     const result = run('caseconv', { input: `${line}\n`, maxBuffer: 64 * 1024 * 1024 });
     assert.deepEqual({ status: result.status, signal: result.signal }, { status: 0, signal: null });
     assert.equal(result.stderr, '');
-    const expected = `\nEnter a string: \n\n\tIn uppercase: ${line.toUpperCase()}\n\n\tIn lowercase: ${line.toLowerCase()}\n\n\n`;
-    assert.ok(result.stdout === expected, `${result.stdout.length} characters of output, ${expected.length} expected`);
+    assert.ok(result.stdout === caseconvOutput(line), `output of ${result.stdout.length} characters differs`);
 });
 
 test('a program that runs out of memory says so and exits with status 1', () => {
