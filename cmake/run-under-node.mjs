@@ -9,10 +9,10 @@
 // in UTC), the program's calendar clock stands still at that moment, as the
 // tests' stand-in stops a native program's; its other clocks go on.
 //
-// The runner itself never writes to the standard streams through Node's
-// own objects for them: Node would make a pipe non-blocking for its event
-// loop, and the program would find a read or a write that cannot wait.
-import { closeSync, constants, fstatSync, openSync, readFileSync, writeSync } from 'node:fs';
+// The runner writes its own messages to standard error with writeSync,
+// never through Node's object for the stream: that would make a pipe
+// non-blocking, for every other process that shares it too.
+import { readFileSync, writeSync } from 'node:fs';
 import { basename } from 'node:path';
 import { setFlagsFromString } from 'node:v8';
 
@@ -39,27 +39,6 @@ process.on('warning', (warning) => {
 });
 const { WASI } = await import('node:wasi');
 
-// A stream that some other process left non-blocking is opened again
-// through /proc: a pipe or a terminal opened so is a new, blocking
-// description of it. A regular file never waits and stays as it is, and so
-// does a socket, which /proc cannot open; the program waits for those with
-// poll().
-function blockingStream(fd, accessMode) {
-    if (fstatSync(fd).isFile()) {
-        return fd;
-    }
-    const fdInfo = readFileSync(`/proc/self/fdinfo/${fd}`, 'utf8');
-    const flags = Number.parseInt(/^flags:\s*([0-7]+)$/m.exec(fdInfo)[1], 8);
-    if ((flags & constants.O_NONBLOCK) === 0) {
-        return fd;
-    }
-    try {
-        return openSync(`/proc/self/fd/${fd}`, accessMode);
-    } catch {
-        return fd;
-    }
-}
-
 // Nanoseconds since 1970-01-01 00:00:00 UTC of "YYYY-MM-DD HH:MM:SS".
 function nanosecondsOf(moment) {
     const fields = /^(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$/.exec(moment);
@@ -83,18 +62,10 @@ try {
     fail(`${program}: ${error.message}`, 126);
 }
 
-const streams = [
-    blockingStream(0, constants.O_RDONLY),
-    blockingStream(1, constants.O_WRONLY),
-    blockingStream(2, constants.O_WRONLY),
-];
 const wasi = new WASI({
     version: 'preview1',
     args: [program, ...programArguments],
     env: process.env,
-    stdin: streams[0],
-    stdout: streams[1],
-    stderr: streams[2],
     returnOnExit: true,
 });
 
@@ -127,8 +98,5 @@ try {
     // A trap: abort(), or a fault of the program. A native program that
     // aborts dies of SIGABRT, which a shell shows as 134.
     fail(`${program}: ${error.message}`, 134);
-}
-for (const fd of streams.filter((stream, index) => stream !== index)) {
-    closeSync(fd);
 }
 process.exitCode = status;
