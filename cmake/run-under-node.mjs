@@ -5,9 +5,10 @@
 //
 // The program gets the runner's arguments, environment and standard
 // streams, and no folder of the file system; the runner exits with the
-// program's exit status. When STOPPED_CLOCK is set ("2026-01-01 00:00:00",
-// in UTC), the program's calendar clock stands still at that moment, as the
-// tests' stand-in stops a native program's; its other clocks go on.
+// program's exit status. When STOPPED_CLOCK is set to a count of seconds
+// since 1970-01-01 00:00:00 UTC ("1767225600"), the program's calendar
+// clock stands still at that moment, as the tests' stand-in stops a native
+// program's; its other clocks go on.
 //
 // The runner writes its own messages to standard error with writeSync,
 // never through Node's object for the stream: that would make a pipe
@@ -39,15 +40,18 @@ process.on('warning', (warning) => {
 });
 const { WASI } = await import('node:wasi');
 
-// Nanoseconds since 1970-01-01 00:00:00 UTC of "YYYY-MM-DD HH:MM:SS".
-function nanosecondsOf(moment) {
-    const fields = /^(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$/.exec(moment);
-    if (fields === null) {
-        fail(`STOPPED_CLOCK="${moment}" is not YYYY-MM-DD HH:MM:SS`, 2);
+// WASI's clocks count nanoseconds in 64 bits: a stopped clock can stand at
+// most this many seconds after 1970-01-01 00:00:00 UTC.
+const latestSecond = (2n ** 64n - 1n) / 1_000_000_000n;
+
+// Nanoseconds since 1970-01-01 00:00:00 UTC of a count of seconds since
+// then, in decimal digits.
+function nanosecondsOf(seconds) {
+    if (!/^\d+$/.test(seconds) || BigInt(seconds) > latestSecond) {
+        fail(`STOPPED_CLOCK="${seconds}" is not a count of seconds since 1970-01-01 00:00:00 UTC, `
+            + `from 0 to ${latestSecond}`, 2);
     }
-    const [year, month, day, hour, minute, second] = fields.slice(1).map(Number);
-    const milliseconds = Date.UTC(year, month - 1, day, hour, minute, second);
-    return BigInt(milliseconds) * 1_000_000n;
+    return BigInt(seconds) * 1_000_000_000n;
 }
 
 const [program, ...programArguments] = process.argv.slice(2);

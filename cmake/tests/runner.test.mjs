@@ -87,12 +87,39 @@ test('Node\'s warnings are written, all but the one that its WASI is experimenta
     assert.equal(result.status, 0);
 });
 
-test('a stopped clock that is not a moment is refused', () => {
-    const result = run('dicetally', { env: { ...process.env, STOPPED_CLOCK: '2026-01-01' } });
-    assert.equal(result.stdout, '');
-    assert.match(result.stderr, /STOPPED_CLOCK="2026-01-01" is not YYYY-MM-DD HH:MM:SS/);
-    assert.equal(result.status, 2);
-});
+// dicetally's throws depend on the low 16 bits of the second, which these
+// counts share with the second of its golden case.
+const stoppedClocks = [
+    { name: 'the second of the golden case', seconds: '1767225600' },
+    { name: 'the last such second that WASI\'s clock holds', seconds: '18446727424' },
+];
+for (const { name, seconds } of stoppedClocks) {
+    test(`a clock stopped at ${name} gives the throws of that second`, () => {
+        const result = run('dicetally', { env: { ...process.env, STOPPED_CLOCK: seconds } });
+        assert.equal(result.stderr, '');
+        assert.equal(result.stdout, readFileSync(golden('dicetally/tests/counts-of-one-second.out'), 'utf8'));
+        assert.equal(result.status, 0);
+    });
+}
+
+const refusedClocks = [
+    { name: 'a date', value: '2026-01-01 00:00:00' },
+    { name: 'nothing', value: '' },
+    { name: 'a negative count', value: '-1' },
+    { name: 'a fraction', value: '1767225600.5' },
+    { name: 'a blank before the count', value: ' 1767225600' },
+    { name: 'an exponent', value: '1e9' },
+    { name: 'a second past what WASI\'s clock holds', value: '18446744074' },
+];
+for (const { name, value } of refusedClocks) {
+    test(`a stopped clock of ${name} is refused`, () => {
+        const result = run('dicetally', { env: { ...process.env, STOPPED_CLOCK: value } });
+        assert.equal(result.stdout, '');
+        assert.equal(result.stderr, `run-under-node.mjs: STOPPED_CLOCK="${value}" is not a count of seconds `
+            + 'since 1970-01-01 00:00:00 UTC, from 0 to 18446744073\n');
+        assert.equal(result.status, 2);
+    });
+}
 
 test('a line of 20 MB is taken whole', () => {
     // Node 20 crashes here (status 139 or 133) unless the runner turns off
