@@ -67,33 +67,32 @@ try {
 }
 
 const wasi = new WASI({
+    // Node 20 asks which WASI is meant; Node 18 knows only this one.
     version: 'preview1',
     args: [program, ...programArguments],
     env: process.env,
     returnOnExit: true,
 });
 
-const imports = { wasi_snapshot_preview1: wasi.wasiImport };
+let calls = wasi.wasiImport;
 let instance;
 if (process.env.STOPPED_CLOCK !== undefined) {
     // WASI's real-time clock is clock 0; the result is a 64-bit count of
     // nanoseconds at the address given.
     const realTime = 0;
     const stoppedAt = nanosecondsOf(process.env.STOPPED_CLOCK);
-    const preview1 = imports.wasi_snapshot_preview1;
-    const clockTimeGet = preview1.clock_time_get;
-    imports.wasi_snapshot_preview1 = {
-        ...preview1,
+    calls = {
+        ...wasi.wasiImport,
         clock_time_get(clock, precision, resultAddress) {
             if (clock !== realTime) {
-                return clockTimeGet(clock, precision, resultAddress);
+                return wasi.wasiImport.clock_time_get(clock, precision, resultAddress);
             }
             new DataView(instance.exports.memory.buffer).setBigUint64(resultAddress, stoppedAt, true);
             return 0;
         },
     };
 }
-instance = new WebAssembly.Instance(module, imports);
+instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: calls });
 
 let status;
 try {
