@@ -1,13 +1,14 @@
 // The runner of the WebAssembly programs under Node (run-under-node.mjs):
-// the program's streams, exit status and clock; and running out of memory
-// on WebAssembly, which has no C++ exceptions.
+// the program's streams, exit status and clock, Node's warnings, a line
+// long enough to crash Node 20's fast WASI calls, and running out of
+// memory on WebAssembly, which has no C++ exceptions.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import test from 'node:test';
 
-// The emulator's command: node, its options and the runner.
+// The emulator's command: node and the runner.
 const [node, ...runner] = process.env.EMULATOR.split('|');
 const program = (name) => join(process.env.PROGRAM_DIR, `${name}.wasm`);
 const golden = (name) => join(process.env.SOURCE, name);
@@ -63,8 +64,9 @@ with os.fdopen(read, 'rb') as output:
 ];
 for (const { name, line, parent } of nonBlockingPipes) {
     test(name, () => {
-        const result = spawnSync('python3', ['-c', `${parentStart}${parent}\nsys.exit(child.wait())`,
-            node, ...runner, program('caseconv')], { input: `${line}\n`, encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
+        const result = spawnSync('python3',
+            ['-c', `${parentStart}${parent}\nsys.exit(child.wait())`, node, ...runner, program('caseconv')],
+            { input: `${line}\n`, encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
         assert.equal(result.stderr, '');
         assert.ok(result.stdout === caseconvOutput(line), `output of ${result.stdout.length} characters differs`);
         assert.equal(result.status, 0);
