@@ -1,20 +1,27 @@
 // Runs a program of the WebAssembly build under Node's WASI: CMake's
 // cross-compiling emulator for the tests.
 //
-//   node --disable-warning=ExperimentalWarning run-under-node.mjs PROGRAM.wasm [ARGUMENT...]
+//   node run-under-node.mjs PROGRAM.wasm [ARGUMENT...]
 //
 // The program gets the runner's arguments, environment and standard
 // streams, and no folder of the file system; the runner exits with the
-// program's exit status. When STOPPED_CLOCK is set ("2026-01-01 00:00:00",
-// in UTC), the program's calendar clock stands still at that moment, as the
-// tests' stand-in stops a native program's; its other clocks go on.
+// program's exit status. When STOPPED_CLOCK is set to a count of seconds
+// since 1970-01-01 00:00:00 UTC ("1767225600"), the program's calendar
+// clock stands still at that moment, as the tests' stand-in stops a native
+// program's; its other clocks go on.
 //
-// The runner itself never writes to the standard streams through Node's
-// own objects for them: Node would make a pipe non-blocking for its event
-// loop, and the program would find a read or a write that cannot wait.
-import { closeSync, constants, fstatSync, openSync, readFileSync, writeSync } from 'node:fs';
+// The runner writes its own messages to standard error with writeSync,
+// never through Node's object for the stream: that would make a pipe
+// non-blocking, for every other process that shares it too.
+import { readFileSync, writeSync } from 'node:fs';
 import { basename } from 'node:path';
-import { WASI } from 'node:wasi';
+import { setFlagsFromString } from 'node:v8';
+
+// The fast form of Node 20's WASI calls crashes Node once a program has
+// grown its memory for a line of about 10 MB. V8 reads the flag when it
+// compiles the calls, as a program is instantiated: the runner sets it
+// before it even loads Node's WASI.
+setFlagsFromString('--no-turbo-fast-api-calls');
 
 const runnerName = basename(process.argv[1]);
 
@@ -23,36 +30,28 @@ function fail(message, status) {
     process.exit(status);
 }
 
-// A stream that some other process left non-blocking is opened again
-// through /proc: a pipe or a terminal opened so is a new, blocking
-// description of it. A regular file never waits and stays as it is, and so
-// does a socket, which /proc cannot open; the program waits for those with
-// poll().
-function blockingStream(fd, accessMode) {
-    if (fstatSync(fd).isFile()) {
-        return fd;
+// Node warns on every run that its WASI is experimental. The runner drops
+// that warning, and writes any other itself.
+process.removeAllListeners('warning');
+process.on('warning', (warning) => {
+    if (warning.name !== 'ExperimentalWarning' || !warning.message.startsWith('WASI ')) {
+        writeSync(2, `${runnerName}: ${warning.name}: ${warning.message}\n`);
     }
-    const fdInfo = readFileSync(`/proc/self/fdinfo/${fd}`, 'utf8');
-    const flags = Number.parseInt(/^flags:\s*([0-7]+)$/m.exec(fdInfo)[1], 8);
-    if ((flags & constants.O_NONBLOCK) === 0) {
-        return fd;
-    }
-    try {
-        return openSync(`/proc/self/fd/${fd}`, accessMode);
-    } catch {
-        return fd;
-    }
-}
+});
+const { WASI } = await import('node:wasi');
 
-// Nanoseconds since 1970-01-01 00:00:00 UTC of "YYYY-MM-DD HH:MM:SS".
-function nanosecondsOf(moment) {
-    const fields = /^(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$/.exec(moment);
-    if (fields === null) {
-        fail(`STOPPED_CLOCK="${moment}" is not YYYY-MM-DD HH:MM:SS`, 2);
+// WASI's clocks count nanoseconds in 64 bits: a stopped clock can stand at
+// most this many seconds after 1970-01-01 00:00:00 UTC.
+const latestSecond = (2n ** 64n - 1n) / 1_000_000_000n;
+
+// Nanoseconds since 1970-01-01 00:00:00 UTC of a count of seconds since
+// then, in decimal digits.
+function nanosecondsOf(seconds) {
+    if (!/^\d+$/.test(seconds) || BigInt(seconds) > latestSecond) {
+        fail(`STOPPED_CLOCK="${seconds}" is not a count of seconds since 1970-01-01 00:00:00 UTC, `
+            + `from 0 to ${latestSecond}`, 2);
     }
-    const [year, month, day, hour, minute, second] = fields.slice(1).map(Number);
-    const milliseconds = Date.UTC(year, month - 1, day, hour, minute, second);
-    return BigInt(milliseconds) * 1_000_000n;
+    return BigInt(seconds) * 1_000_000_000n;
 }
 
 const [program, ...programArguments] = process.argv.slice(2);
@@ -67,42 +66,33 @@ try {
     fail(`${program}: ${error.message}`, 126);
 }
 
-const streams = [
-    blockingStream(0, constants.O_RDONLY),
-    blockingStream(1, constants.O_WRONLY),
-    blockingStream(2, constants.O_WRONLY),
-];
 const wasi = new WASI({
+    // Node 20 asks which WASI is meant; Node 18 knows only this one.
     version: 'preview1',
     args: [program, ...programArguments],
     env: process.env,
-    stdin: streams[0],
-    stdout: streams[1],
-    stderr: streams[2],
     returnOnExit: true,
 });
 
-const imports = wasi.getImportObject();
+let calls = wasi.wasiImport;
 let instance;
 if (process.env.STOPPED_CLOCK !== undefined) {
     // WASI's real-time clock is clock 0; the result is a 64-bit count of
     // nanoseconds at the address given.
     const realTime = 0;
     const stoppedAt = nanosecondsOf(process.env.STOPPED_CLOCK);
-    const preview1 = imports.wasi_snapshot_preview1;
-    const clockTimeGet = preview1.clock_time_get;
-    imports.wasi_snapshot_preview1 = {
-        ...preview1,
+    calls = {
+        ...wasi.wasiImport,
         clock_time_get(clock, precision, resultAddress) {
             if (clock !== realTime) {
-                return clockTimeGet(clock, precision, resultAddress);
+                return wasi.wasiImport.clock_time_get(clock, precision, resultAddress);
             }
             new DataView(instance.exports.memory.buffer).setBigUint64(resultAddress, stoppedAt, true);
             return 0;
         },
     };
 }
-instance = new WebAssembly.Instance(module, imports);
+instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: calls });
 
 let status;
 try {
@@ -111,8 +101,5 @@ try {
     // A trap: abort(), or a fault of the program. A native program that
     // aborts dies of SIGABRT, which a shell shows as 134.
     fail(`${program}: ${error.message}`, 134);
-}
-for (const fd of streams.filter((stream, index) => stream !== index)) {
-    closeSync(fd);
 }
 process.exitCode = status;

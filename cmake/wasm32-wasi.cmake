@@ -1,7 +1,8 @@
 # Cross build for WebAssembly (wasm32-wasi) with Debian's clang 14 and lld
 # 14, its wasi-libc and the wasm32 builds of libc++, libc++abi and the
 # compiler's builtins. The tests run the programs under Node's WASI
-# (run-under-node.mjs beside this file).
+# (run-under-node.mjs beside this file), with the node that NODE names:
+# the one on PATH unless it is set.
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 # CMake knows no WASI of its own: wasi/Platform/WASI.cmake says what it is.
@@ -14,10 +15,6 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # clang 14 has no C++ exceptions for WASI: a throw would find no runtime to
 # link. Without them, code can tell (__cpp_exceptions is not defined).
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
-# The web page's WASI layer keeps the stack of a program that waits for
-# input below the program's data, in memory that the program never uses:
-# the data starts at 64 KiB instead of 1 KiB, and the program says where.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--global-base=65536,--export=__global_base)
 # The linker needs an index of an archive's WebAssembly symbols, which only
 # LLVM's archiver writes.
 set(CMAKE_AR llvm-ar-14)
@@ -31,9 +28,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The experimental warning that Node prints when a script loads its WASI
-# would stand on the standard error of every test. The fast form of Node's
-# WASI calls keeps a program's memory as it was before the program grew
-# it, and Node 20 then crashes now and then: it is turned off.
-set(CMAKE_CROSSCOMPILING_EMULATOR node --disable-warning=ExperimentalWarning
-    --no-turbo-fast-api-calls ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
+# The tests' node; tests/CMakeLists.txt beside this file checks its version.
+find_program(NODE node)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${NODE} ${CMAKE_CURRENT_LIST_DIR}/run-under-node.mjs)
