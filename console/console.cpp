@@ -1,3 +1,5 @@
+// The console of console.h: the program's standard streams, its command
+// line and its diagnostics.
 #include "console/console.h"
 
 #include <algorithm>
@@ -110,27 +112,23 @@ void printVersion(const Program& program)
     std::exit(2);
 }
 
-// Takes the options in their order, as the usual programs do, and the
-// operands after them: "--help" and "--version" are answered, whatever
-// follows; the first other option, or else the first operand, is an error.
+// Takes the options in their order, as the usual programs do: "--help" and
+// "--version" are answered whatever follows them; the first other option,
+// or else the first operand, is an error. "--" ends the options.
 void answerCommandLine(const Program& program, std::span<char*> arguments)
 {
     const char* operand = nullptr;
     bool optionsEnded = false;
     for (const std::string_view argument : arguments) {
-        const bool isOption = !optionsEnded && argument.size() > 1 && argument.front() == '-';
-        if (!isOption) {
-            if (operand == nullptr) {
-                operand = argument.data();
-            }
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            operand = operand != nullptr ? operand : argument.data();
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "--version") {
-            if (argument == "--help") {
-                printHelp(program);
-            } else {
-                printVersion(program);
-            }
+        } else if (argument == "--help") {
+            printHelp(program);
+            std::exit(finish());
+        } else if (argument == "--version") {
+            printVersion(program);
             std::exit(finish());
         } else {
             commandLineError("unrecognized option", argument);

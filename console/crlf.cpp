@@ -1,3 +1,4 @@
+// The copy of a text with carriage return and line feed for each newline.
 #include "console/crlf.h"
 
 namespace console {

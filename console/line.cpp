@@ -1,3 +1,4 @@
+// The memory of a line.
 #include "console/line.h"
 
 #include <algorithm>

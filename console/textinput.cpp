@@ -1,3 +1,4 @@
+// The text-mode reader: blocks, lines, words and the numbers in them.
 #include "console/textinput.h"
 
 #include <algorithm>

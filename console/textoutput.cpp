@@ -1,5 +1,7 @@
+// The output buffer, and the formatting of what goes into it.
 #include "console/textoutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -60,17 +62,10 @@ void TextOutput::format(const char* format, std::va_list arguments)
 {
     std::va_list again{};
     va_copy(again, arguments);
-    scratch_.resize(scratch_.capacity());
-    const int length = std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, arguments);
-    if (length < 0) {
-        scratch_.clear();  // only an invalid format fails, and the formats are literals
-    } else if (static_cast<std::size_t>(length) > scratch_.size()) {
-        scratch_.resize(static_cast<std::size_t>(length));
-        // The same format and arguments again: the same length.
-        static_cast<void>(std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, again));
-    } else {
-        scratch_.resize(static_cast<std::size_t>(length));
-    }
+    // Only an invalid format fails, and the formats are literals.
+    const int length = std::max(std::vsnprintf(nullptr, 0, format, arguments), 0);
+    scratch_.resize(static_cast<std::size_t>(length));
+    static_cast<void>(std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, again));
     va_end(again);
 }
 
