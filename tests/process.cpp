@@ -274,7 +274,9 @@ void Child::reap(int options)
     rusage usage{};
     if (!status_ && ::wait4(pid_, &waitStatus, options, &usage) == pid_) {
         status_ = exitStatus(waitStatus);
-        peakMemory_ = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+        // The C library holds ru_maxrss in a union, with a word of its own.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+        peakMemory_ = static_cast<std::size_t>(usage.ru_maxrss) * 1024;  // given in KiB
     }
 }
 
