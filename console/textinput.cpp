@@ -210,15 +210,15 @@ ReadResult TextInput::readFloat(float& value)
     const std::string_view number = word.substr(isSign(word.front()) ? 1 : 0);
 
     // The digits, with or without a point among them, then the exponent.
-    const std::size_t point = digitsAt(number, 0);
-    std::size_t exponentAt = point;
-    if (point < number.size() && number[point] == '.') {
-        exponentAt += 1 + digitsAt(number, point + 1);
+    const std::size_t point = digitsAt(number, 0);  // the integer digits end there
+    const bool hasPoint = point < number.size() && number[point] == '.';
+    const std::size_t fractionDigits = hasPoint ? digitsAt(number, point + 1) : 0;
+    if (point + fractionDigits == 0) {
+        return ReadResult::notANumber;
     }
-    if (exponentAt == (exponentAt > point ? 1U : 0U)) {
-        return ReadResult::notANumber;  // no digit
-    }
-    // Beyond a billion billion, an exponent makes any number infinite or 0.
+    const std::size_t exponentAt = point + (hasPoint ? 1 + fractionDigits : 0);
+    // An exponent beyond a billion billion makes the number of any word that
+    // memory holds infinite or 0.
     constexpr long long farthest = 1'000'000'000'000'000'000;
     long long exponent = 0;
     if (exponentAt < number.size()) {
