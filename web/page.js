@@ -13,7 +13,6 @@ terminal.open(document.getElementById('terminal'));
 
 const status = document.getElementById('status');
 const again = document.getElementById('again');
-const buttons = document.querySelectorAll('#programs button');
 const modules = new Map();  // each program's compiled module, once fetched
 
 // The input of the program that runs now; each run has its own.
@@ -45,16 +44,30 @@ function programModule(name) {
     return modules.get(name);
 }
 
-// Each program's source file.
-const sourcesOf = (name) => [`${name}.cpp`];
+// The site's list of programs, which the build writes: each one's name,
+// source file and summary.
+const programs = await fetched('programs.json', 'json');
+const programList = document.getElementById('programs');
+for (const { name, summary } of programs) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.program = name;
+    button.textContent = name;
+    button.addEventListener('click', () => run(name));
+    item.append(button, ` ${summary[0].toUpperCase()}${summary.slice(1)}.`);
+    programList.append(item);
+}
+const buttons = programList.querySelectorAll('button');
+const sourcesOf = (name) => [programs.find((program) => program.name === name).source];
 
 async function showReader(name) {
-    const texts = await Promise.all(sourcesOf(name).map((file) => fetched(`programs/${file}`, 'text')));
+    const texts = await Promise.all(sourcesOf(name).map((file) => fetched(file, 'text')));
     const sources = document.getElementById('sources');
     sources.replaceChildren();
     for (const [index, file] of sourcesOf(name).entries()) {
         const heading = document.createElement('h2');
-        heading.textContent = file;
+        heading.textContent = file.split('/').pop();
         const text = document.createElement('pre');
         text.textContent = texts[index];
         sources.append(heading, text);
@@ -102,9 +115,6 @@ async function run(name) {
     }
 }
 
-for (const button of buttons) {
-    button.addEventListener('click', () => run(button.dataset.program));
-}
 again.addEventListener('click', () => run(again.dataset.program));
 // For a keyboard without Ctrl, as on a tablet, a button is Ctrl-D.
 document.getElementById('end-input').addEventListener('click', () => {
