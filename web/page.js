@@ -95,6 +95,14 @@ async function run(name) {
                     isWaiting ? `${name} waits for input` : `${name} is running`);
             }
         },
+        // As at a terminal, Ctrl-C ends the program with status 130.
+        interrupt: () => {
+            if (input === thisInput) {
+                input = null;
+                showStatus('ended', `${name} ended with exit status 130`);
+                again.hidden = false;
+            }
+        },
     });
     input = thisInput;
     const output = { write: (bytes) => input === thisInput && terminal.write(bytes) };
