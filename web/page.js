@@ -15,7 +15,7 @@ const status = document.getElementById('status');
 const again = document.getElementById('again');
 const modules = new Map();  // each program's compiled module, once fetched
 
-// The input of the program that runs now; each run has its own.
+// The input of the program that runs now.
 let input = null;
 terminal.onData((data) => input?.receive(data));
 
@@ -75,9 +75,34 @@ async function showReader(name) {
     document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
 }
 
+// The program that runs now: its worker and its input. Each run has its
+// own; messages of an earlier one are dropped.
+let running = null;
+
+// Ends the program that runs, as Ctrl-C ends it at a terminal.
+function stop() {
+    if (running !== null) {
+        ended(running, 130);
+    }
+}
+
+function ended(run, exitStatus, failure) {
+    if (running !== run) {
+        return;
+    }
+    run.worker.terminate();
+    running = null;
+    input = null;
+    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`);
+    again.hidden = false;
+}
+
 async function run(name) {
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
+    }
+    if (running !== null) {
+        running.worker.terminate();
     }
     again.hidden = true;
     again.dataset.program = name;
@@ -85,46 +110,47 @@ async function run(name) {
     terminal.focus();
     showStatus('running', `${name} is running`);
 
-    // A program still waiting for its input is left to wait for ever:
-    // nothing reaches it again.
+    const worker = new Worker('programworker.js', { type: 'module' });
+    const thisRun = { name, worker };
+    running = thisRun;
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
         waiting: (isWaiting) => {
-            if (input === thisInput) {
+            if (running === thisRun) {
                 showStatus(isWaiting ? 'reading' : 'running',
                     isWaiting ? `${name} waits for input` : `${name} is running`);
             }
         },
-        // As at a terminal, Ctrl-C ends the program with status 130.
-        interrupt: () => {
-            if (input === thisInput) {
-                input = null;
-                showStatus('ended', `${name} ended with exit status 130`);
-                again.hidden = false;
-            }
-        },
+        interrupt: stop,
     });
     input = thisInput;
-    const output = { write: (bytes) => input === thisInput && terminal.write(bytes) };
-    const wasi = new Wasi({ args: [name], env: environment, stdin: thisInput, stdout: output, stderr: output });
+    worker.onmessage = async ({ data }) => {
+        if (data.type === 'output') {
+            terminal.write(data.bytes, () => worker.postMessage({ type: 'shown', count: data.bytes.length }));
+        } else if (data.type === 'read') {
+            worker.postMessage({ type: 'input', bytes: await thisInput.read(data.size) });
+        } else if (data.type === 'exit') {
+            ended(thisRun, data.status);
+        } else if (data.type === 'failed') {
+            ended(thisRun, null, `${name} failed: ${data.message}`);
+        }
+    };
+    worker.onerror = (event) => ended(thisRun, null, `${name} failed: ${event.message}`);
 
     try {
         const [module] = await Promise.all([programModule(name), showReader(name)]);
-        const exitStatus = await wasi.run(module);
-        if (input === thisInput) {
-            showStatus('ended', `${name} ended with exit status ${exitStatus}`);
-            again.hidden = false;
-        }
+        worker.postMessage({ type: 'start', module, args: [name], env: environment, now: Date.now() });
     } catch (error) {
-        if (input === thisInput) {
-            showStatus('ended', `${name} failed: ${error.message}`);
-            again.hidden = false;
-        }
+        ended(thisRun, null, `${name} failed: ${error.message}`);
     }
 }
 
 again.addEventListener('click', () => run(again.dataset.program));
 // For a keyboard without Ctrl, as on a tablet, a button is Ctrl-D.
+document.getElementById('stop').addEventListener('click', () => {
+    stop();
+    terminal.focus();
+});
 document.getElementById('end-input').addEventListener('click', () => {
     input?.receive('\x04');
     terminal.focus();

@@ -83,6 +83,27 @@ describe('dialogues', () => {
     });
 });
 
+describe('output that must wait', () => {
+    test('a program whose every write waits writes all it has, in order', async () => {
+        let output = '';
+        const decoder = new TextDecoder();
+        const wasi = new Wasi({
+            args: ['bubbleshrink'],
+            stdin: { read: () => new Uint8Array(0) },
+            stdout: { write: (bytes) => new Promise((resolve) => {
+                setTimeout(() => {
+                    output += decoder.decode(bytes);
+                    resolve();
+                });
+            }) },
+            stderr: { write: () => {} },
+            terminal: false,
+        });
+        assert.equal(await wasi.run(new WebAssembly.Module(readFileSync(program('bubbleshrink')))), 0);
+        assert.equal(output, golden('bubble/tests/builtin-items-45-comparisons.out'));
+    });
+});
+
 describe('terminal', () => {
     const clear = '\x1b[H\x1b[2J';
     for (const terminal of [true, false]) {
