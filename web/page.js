@@ -1,32 +1,54 @@
-// The page: a list of the programs, a terminal that runs the one chosen,
-// and its source and manual page beside it.
-import { Terminal } from './xterm/xterm.mjs';
+// The page: the list of programs, a terminal that runs the one chosen, and
+// beside it the program's source in an editor, and its manual page. Each
+// program has a link of its own, #name, which the back button follows.
+import { Terminal } from '@xterm/xterm';
+import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
-import { Wasi } from './wasi.js';
 
 // The programs' environment: a terminal that can clear its screen, and
 // UTF-8, so that salestable's line is drawn as the box-drawing character.
 const environment = { TERM: 'xterm-256color', LANG: 'C.UTF-8' };
-
-const terminal = new Terminal({ cols: 80, rows: 25, convertEol: true, cursorBlink: true });
-terminal.open(document.getElementById('terminal'));
+// The screen of a terminal, which the programs are written for, and the
+// largest font it is shown in; a narrower window gets a smaller font, so
+// that all 80 columns show.
+const columns = 80;
+const rows = 25;
+const largestFont = 14;
 
 const status = document.getElementById('status');
 const again = document.getElementById('again');
-const modules = new Map();  // each program's compiled module, once fetched
+const reset = document.getElementById('reset');
+const runSection = document.getElementById('run');
+const sourceTab = document.getElementById('source-tab');
 
-// The input of the program that runs now.
-let input = null;
-terminal.onData((data) => input?.receive(data));
+// Screen reader mode: what the programs write, and what is typed, is read out.
+const terminal = new Terminal({
+    cols: columns, rows, convertEol: true, cursorBlink: true, screenReaderMode: true, fontSize: largestFont,
+});
+terminal.open(document.getElementById('terminal'));
+terminal.write('Choose a program above: it runs here.\r\n');
+// The programs have no use for Tab: it leaves the terminal, as it leaves
+// any other control, and so does Escape.
+terminal.attachCustomKeyEventHandler((event) => {
+    if (event.key === 'Escape' && event.type === 'keydown') {
+        document.getElementById('end-input').focus();
+    }
+    return event.key !== 'Tab' && event.key !== 'Escape';
+});
 
-// The status is shown once the terminal has taken in all that the program
-// wrote: a program that waits for input has its prompt on the screen.
-function showStatus(state, text) {
-    terminal.write('', () => {
-        status.dataset.state = state;
-        status.textContent = text;
-    });
-}
+// The font that fits the columns into the width the terminal has.
+const cellWidth = (() => {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `100px ${terminal.options.fontFamily}`;
+    return context.measureText('W').width / 100;
+})();
+new ResizeObserver(() => {
+    const fitting = Math.floor((runSection.clientWidth / (columns * cellWidth)) * 10) / 10;
+    const size = Math.min(largestFont, fitting);
+    if (size !== terminal.options.fontSize) {
+        terminal.options.fontSize = size;
+    }
+}).observe(runSection);
 
 async function fetched(path, as) {
     const response = await fetch(path);
@@ -36,7 +58,122 @@ async function fetched(path, as) {
     return response[as]();
 }
 
-// Compiled from its bytes, whatever type the web server gives a .wasm file.
+// The site's list of programs, which the build writes: each one's name,
+// source file and summary.
+const programs = await fetched('programs.json', 'json');
+const programNamed = (name) => programs.find((program) => program.name === name);
+const fileName = (program) => program.source.split('/').pop();
+const programList = document.getElementById('programs');
+for (const program of programs) {
+    const item = document.createElement('li');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.program = program.name;
+    button.setAttribute('aria-pressed', 'false');
+    const changedMark = document.createElement('span');
+    changedMark.className = 'changed';
+    changedMark.textContent = ' (changed)';
+    button.append(program.name, changedMark);
+    // A link of the program's own: the back button comes back to it.
+    button.addEventListener('click', () => {
+        if (location.hash === `#${program.name}`) {
+            run(program.name);
+        } else {
+            location.hash = program.name;
+        }
+    });
+    const summary = document.createElement('span');
+    summary.className = 'summary';
+    summary.textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
+    item.append(button, summary);
+    programList.append(item);
+}
+const buttons = [...programList.querySelectorAll('button')];
+
+// Each program's source as the site has it, and as the user changed it,
+// kept in the browser's storage until Reset.
+const originals = new Map();
+const storageKey = (name) => `source:${name}`;
+const changedSource = (name) => localStorage.getItem(storageKey(name));
+function markChanged(name) {
+    const button = buttons.find((b) => b.dataset.program === name);
+    button.dataset.changed = String(changedSource(name) !== null);
+}
+programs.forEach(({ name }) => markChanged(name));
+
+let shown = null;  // the program whose source the editor shows
+const editor = new Editor({
+    parent: document.getElementById('editor'),
+    changed: (text) => {
+        if (text === originals.get(shown)) {
+            localStorage.removeItem(storageKey(shown));
+        } else {
+            localStorage.setItem(storageKey(shown), text);
+        }
+        markChanged(shown);
+        reset.disabled = changedSource(shown) === null;
+    },
+    run: () => {
+        if (shown !== null) {
+            run(shown);
+        }
+    },
+});
+reset.addEventListener('click', () => editor.replace(originals.get(shown)));
+
+async function showReader(name) {
+    const program = programNamed(name);
+    if (!originals.has(name)) {
+        originals.set(name, await fetched(program.source, 'text'));
+    }
+    if (shown !== name) {
+        shown = name;
+        sourceTab.textContent = fileName(program);
+        editor.show(changedSource(name) ?? originals.get(name), `Source of ${fileName(program)}`);
+        reset.disabled = changedSource(name) === null;
+        document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
+    }
+}
+
+// The source and the manual page are tabs: a click, or an arrow key on
+// the tab that has the focus, shows the other.
+const tabs = [sourceTab, document.getElementById('manual-tab')];
+function selectTab(tab) {
+    for (const other of tabs) {
+        const selected = other === tab;
+        other.setAttribute('aria-selected', String(selected));
+        other.tabIndex = selected ? 0 : -1;
+        document.getElementById(other.getAttribute('aria-controls')).hidden = !selected;
+    }
+}
+for (const tab of tabs) {
+    tab.addEventListener('click', () => selectTab(tab));
+    tab.addEventListener('keydown', (event) => {
+        if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+            const other = tabs[(tabs.indexOf(tab) + 1) % tabs.length];
+            selectTab(other);
+            other.focus();
+        }
+    });
+}
+
+// The status is shown once the terminal has taken in all that the program
+// wrote: a program that waits for input has its prompt on the screen.
+// data-run counts the runs, so that a test tells this run's state from an
+// earlier one's.
+let runCount = 0;
+function showStatus(state, text) {
+    const thisRun = runCount;
+    terminal.write('', () => {
+        status.dataset.state = state;
+        status.dataset.run = String(thisRun);
+        status.textContent = text;
+    });
+}
+
+// Each program's compiled module, once fetched, whatever type the web
+// server gives a .wasm file.
+const modules = new Map();
 function programModule(name) {
     if (!modules.has(name)) {
         modules.set(name, fetched(`programs/${name}.wasm`, 'arrayBuffer').then((bytes) => WebAssembly.compile(bytes)));
@@ -44,47 +181,11 @@ function programModule(name) {
     return modules.get(name);
 }
 
-// The site's list of programs, which the build writes: each one's name,
-// source file and summary.
-const programs = await fetched('programs.json', 'json');
-const programList = document.getElementById('programs');
-for (const { name, summary } of programs) {
-    const item = document.createElement('li');
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.dataset.program = name;
-    button.textContent = name;
-    button.addEventListener('click', () => run(name));
-    item.append(button, ` ${summary[0].toUpperCase()}${summary.slice(1)}.`);
-    programList.append(item);
-}
-const buttons = programList.querySelectorAll('button');
-const sourcesOf = (name) => [programs.find((program) => program.name === name).source];
-
-async function showReader(name) {
-    const texts = await Promise.all(sourcesOf(name).map((file) => fetched(file, 'text')));
-    const sources = document.getElementById('sources');
-    sources.replaceChildren();
-    for (const [index, file] of sourcesOf(name).entries()) {
-        const heading = document.createElement('h2');
-        heading.textContent = file.split('/').pop();
-        const text = document.createElement('pre');
-        text.textContent = texts[index];
-        sources.append(heading, text);
-    }
-    document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
-}
-
-// The program that runs now: its worker and its input. Each run has its
-// own; messages of an earlier one are dropped.
+// The program that runs now, in a worker of its own, and its input. Each
+// run has its own; what an earlier one sends is dropped.
 let running = null;
-
-// Ends the program that runs, as Ctrl-C ends it at a terminal.
-function stop() {
-    if (running !== null) {
-        ended(running, 130);
-    }
-}
+let input = null;
+terminal.onData((data) => input?.receive(data));
 
 function ended(run, exitStatus, failure) {
     if (running !== run) {
@@ -97,6 +198,13 @@ function ended(run, exitStatus, failure) {
     again.hidden = false;
 }
 
+// Ends the program that runs, as Ctrl-C ends it at a terminal.
+function stop() {
+    if (running !== null) {
+        ended(running, 130);
+    }
+}
+
 async function run(name) {
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
@@ -104,10 +212,12 @@ async function run(name) {
     if (running !== null) {
         running.worker.terminate();
     }
+    ++runCount;
     again.hidden = true;
     again.dataset.program = name;
     terminal.reset();
     terminal.focus();
+    runSection.scrollIntoView({ block: 'nearest' });
     showStatus('running', `${name} is running`);
 
     const worker = new Worker('programworker.js', { type: 'module' });
@@ -145,13 +255,29 @@ async function run(name) {
     }
 }
 
+// The program that the address names, #name, runs; none, and the page is
+// as it was before any choice.
+function followAddress() {
+    const name = decodeURIComponent(location.hash.slice(1));
+    if (programNamed(name) !== undefined) {
+        run(name);
+    } else if (running !== null) {
+        stop();
+    }
+}
+window.addEventListener('hashchange', followAddress);
+followAddress();
+
 again.addEventListener('click', () => run(again.dataset.program));
-// For a keyboard without Ctrl, as on a tablet, a button is Ctrl-D.
 document.getElementById('stop').addEventListener('click', () => {
     stop();
     terminal.focus();
 });
-document.getElementById('end-input').addEventListener('click', () => {
-    input?.receive('\x04');
-    terminal.focus();
-});
+// For a keyboard without Ctrl, as on a phone, buttons are the keys that
+// the programs need.
+for (const key of document.querySelectorAll('.key')) {
+    key.addEventListener('click', () => {
+        input?.receive(key.dataset.key);
+        terminal.focus();
+    });
+}

@@ -364,10 +364,10 @@ async function runDialogueInPage(page, dialogue, firstPrompts) {
     // repository, and its manual page.
     const folder = dialogue.golden.split('/')[0];
     const source = readFileSync(join(options.source, folder, `${dialogue.program}.cpp`), 'utf8');
-    const reader = await page.evaluate(`({
-        source: document.querySelector('#sources pre')?.textContent,
+    const reader = await page.evaluate(`import('@codemirror/view').then(({ EditorView }) => ({
+        source: EditorView.findFromDOM(document.querySelector('#editor .cm-editor')).state.doc.toString(),
         manual: document.getElementById('manual').textContent,
-    })`);
+    }))`);
     if (reader.source !== source || !reader.manual.includes(`${dialogue.program} -`)) {
         failures.push(`${name}: the page does not show ${folder}/${dialogue.program}.cpp and its manual page`);
         ok = false;

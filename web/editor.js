@@ -1,0 +1,64 @@
+// The editor of a program's source: CodeMirror with C++ highlighting, line
+// numbers, undo, and clang's diagnostics marked where they point.
+import { EditorState } from '@codemirror/state';
+import { EditorView, keymap, lineNumbers, highlightActiveLine } from '@codemirror/view';
+import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
+import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { cpp } from '@codemirror/lang-cpp';
+import { lintKeymap, setDiagnostics } from '@codemirror/lint';
+
+export class Editor {
+    // parent: the element to hold the editor; changed(text): told of each
+    // change; run(): Ctrl-Enter.
+    constructor({ parent, changed, run }) {
+        this.extensions = [
+            lineNumbers(),
+            highlightActiveLine(),
+            history(),
+            indentOnInput(),
+            bracketMatching(),
+            syntaxHighlighting(defaultHighlightStyle),
+            cpp(),
+            // Long lines wrap: none of the source is cut off.
+            EditorView.lineWrapping,
+            keymap.of([{ key: 'Mod-Enter', run: () => { run(); return true; } },
+                ...defaultKeymap, ...historyKeymap, ...lintKeymap]),
+            EditorView.updateListener.of((update) => {
+                if (update.docChanged) {
+                    changed(this.text);
+                }
+            }),
+        ];
+        this.view = new EditorView({ parent });
+    }
+
+    get text() {
+        return this.view.state.doc.toString();
+    }
+
+    // Shows a file, under the accessible name `label`; its history starts
+    // afresh.
+    show(text, label) {
+        this.view.setState(EditorState.create({
+            doc: text,
+            extensions: [...this.extensions, EditorView.contentAttributes.of({ 'aria-label': label })],
+        }));
+    }
+
+    // Replaces the text as an edit, which Ctrl-Z takes back.
+    replace(text) {
+        this.view.dispatch({ changes: { from: 0, to: this.view.state.doc.length, insert: text } });
+    }
+
+    // Marks each diagnostic, { line, column, severity, message }, with
+    // lines and columns counted from 1, as clang counts them.
+    mark(diagnostics) {
+        const { doc } = this.view.state;
+        const marks = diagnostics.filter(({ line }) => line <= doc.lines).map(({ line, column, severity, message }) => {
+            const { from, to } = doc.line(line);
+            const at = Math.min(from + column - 1, to);
+            return { from: at, to: Math.min(at + 1, to), severity, message };
+        });
+        this.view.dispatch(setDiagnostics(this.view.state, marks));
+    }
+}
