@@ -1,6 +1,8 @@
 // The page: the list of programs, a terminal that runs the one chosen, and
-// beside it the program's source in an editor, and its manual page. Each
-// program has a link of its own, #name, which the back button follows.
+// beside it the program's source in an editor, and its manual page. Run
+// compiles the source as the user changed it, in the page
+// (compilerworker.js), and runs that. Each program has a link of its own,
+// #name, which the back button follows.
 import { Terminal } from '@xterm/xterm';
 import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
@@ -18,6 +20,7 @@ const largestFont = 14;
 const status = document.getElementById('status');
 const again = document.getElementById('again');
 const reset = document.getElementById('reset');
+const runSource = document.getElementById('run-source');
 const runSection = document.getElementById('run');
 const sourceTab = document.getElementById('source-tab');
 
@@ -113,12 +116,9 @@ const editor = new Editor({
         markChanged(shown);
         reset.disabled = changedSource(shown) === null;
     },
-    run: () => {
-        if (shown !== null) {
-            run(shown);
-        }
-    },
+    run: () => runShown(),
 });
+runSource.addEventListener('click', () => runShown());
 reset.addEventListener('click', () => editor.replace(originals.get(shown)));
 
 async function showReader(name) {
@@ -131,6 +131,7 @@ async function showReader(name) {
         sourceTab.textContent = fileName(program);
         editor.show(changedSource(name) ?? originals.get(name), `Source of ${fileName(program)}`);
         reset.disabled = changedSource(name) === null;
+        runSource.disabled = false;
         document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
     }
 }
@@ -205,30 +206,41 @@ function stop() {
     }
 }
 
-async function run(name) {
+// Ends the program that runs, if any, and makes the page ready for the
+// next run: its number.
+function nextRun(name) {
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
     }
     if (running !== null) {
         running.worker.terminate();
+        running = null;
+        input = null;
     }
-    ++runCount;
     again.hidden = true;
-    again.dataset.program = name;
     terminal.reset();
     terminal.focus();
     runSection.scrollIntoView({ block: 'nearest' });
-    showStatus('running', `${name} is running`);
+    return ++runCount;
+}
+
+// Runs the program `name` as the site has it, or the module given, made
+// from its changed source.
+async function run(name, changedModule) {
+    nextRun(name);
+    again.onclick = () => run(name, changedModule);
+    const title = changedModule === undefined ? name : `${name} (changed)`;
+    showStatus('running', `${title} is running`);
 
     const worker = new Worker('programworker.js', { type: 'module' });
-    const thisRun = { name, worker };
+    const thisRun = { name: title, worker };
     running = thisRun;
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
         waiting: (isWaiting) => {
             if (running === thisRun) {
                 showStatus(isWaiting ? 'reading' : 'running',
-                    isWaiting ? `${name} waits for input` : `${name} is running`);
+                    isWaiting ? `${title} waits for input` : `${title} is running`);
             }
         },
         interrupt: stop,
@@ -242,17 +254,82 @@ async function run(name) {
         } else if (data.type === 'exit') {
             ended(thisRun, data.status);
         } else if (data.type === 'failed') {
-            ended(thisRun, null, `${name} failed: ${data.message}`);
+            ended(thisRun, null, `${title} failed: ${data.message}`);
         }
     };
-    worker.onerror = (event) => ended(thisRun, null, `${name} failed: ${event.message}`);
+    worker.onerror = (event) => ended(thisRun, null, `${title} failed: ${event.message}`);
 
     try {
-        const [module] = await Promise.all([programModule(name), showReader(name)]);
+        const [module] = await Promise.all([changedModule ?? programModule(name), showReader(name)]);
         worker.postMessage({ type: 'start', module, args: [name], env: environment, now: Date.now() });
     } catch (error) {
-        ended(thisRun, null, `${name} failed: ${error.message}`);
+        ended(thisRun, null, `${title} failed: ${error.message}`);
     }
+}
+
+// The compiler, in a worker that keeps it for every compile of the page,
+// made on the first Run of a changed program.
+let compiler = null;
+const fetching = document.getElementById('fetching');
+const progress = document.getElementById('progress');
+function compiled(program, source) {
+    if (compiler === null) {
+        compiler = new Worker('compilerworker.js', { type: 'module' });
+    }
+    return new Promise((resolve) => {
+        compiler.onmessage = ({ data }) => {
+            if (data.type === 'progress') {
+                fetching.hidden = data.done === data.total;
+                progress.max = data.total;
+                progress.value = data.done;
+                const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
+                document.getElementById('progress-text').textContent =
+                    `${megabytes(data.done)} of ${megabytes(data.total)} MB`;
+            } else {
+                resolve(data);
+            }
+        };
+        compiler.postMessage({ source, file: fileName(program), archives: program.archives });
+    });
+}
+
+// clang's diagnostics of the file, without their colours: each one's line,
+// column, severity and message.
+function diagnosticsOf(text, file) {
+    const plain = text.replace(/\x1b\[[0-9;]*m/g, '');
+    const severities = { error: 'error', 'fatal error': 'error', warning: 'warning', note: 'info' };
+    const pattern = /^([^:\n]+):(\d+):(\d+): (error|fatal error|warning|note): (.*)$/gm;
+    return [...plain.matchAll(pattern)].filter((match) => match[1] === file).map((match) => ({
+        line: Number(match[2]), column: Number(match[3]), severity: severities[match[4]], message: match[5],
+    }));
+}
+
+// Run: the program as the site has it when its source is unchanged, else
+// the changed source, compiled. A compile error shows clang's diagnostics
+// in the terminal and marks them in the editor, and nothing runs.
+async function runShown() {
+    const program = programNamed(shown);
+    const source = changedSource(shown);
+    if (source === null) {
+        run(program.name);
+        return;
+    }
+    const thisRun = nextRun(program.name);
+    const file = fileName(program);
+    showStatus('compiling', `Compiling ${file}`);
+    const result = await compiled(program, source);
+    if (runCount !== thisRun) {
+        return;
+    }
+    editor.mark(diagnosticsOf(result.diagnostics, file));
+    if (result.type === 'failed') {
+        terminal.write(result.diagnostics);
+        showStatus('failed', `${file} does not compile`);
+        again.onclick = () => runShown();
+        again.hidden = false;
+        return;
+    }
+    run(program.name, await WebAssembly.compile(result.wasm));
 }
 
 // The program that the address names, #name, runs; none, and the page is
@@ -268,7 +345,6 @@ function followAddress() {
 window.addEventListener('hashchange', followAddress);
 followAddress();
 
-again.addEventListener('click', () => run(again.dataset.program));
 document.getElementById('stop').addEventListener('click', () => {
     stop();
     terminal.focus();
