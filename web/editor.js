@@ -51,7 +51,8 @@ export class Editor {
     }
 
     // Marks each diagnostic, { line, column, severity, message }, with
-    // lines and columns counted from 1, as clang counts them.
+    // lines and columns counted from 1, as clang counts them, and puts the
+    // cursor at the first error, in view.
     mark(diagnostics) {
         const { doc } = this.view.state;
         const marks = diagnostics.filter(({ line }) => line <= doc.lines).map(({ line, column, severity, message }) => {
@@ -59,6 +60,12 @@ export class Editor {
             const at = Math.min(from + column - 1, to);
             return { from: at, to: Math.min(at + 1, to), severity, message };
         });
-        this.view.dispatch(setDiagnostics(this.view.state, marks));
+        const spec = setDiagnostics(this.view.state, marks);
+        const firstError = marks.find(({ severity }) => severity === 'error');
+        if (firstError !== undefined) {
+            spec.selection = { anchor: firstError.from };
+            spec.scrollIntoView = true;
+        }
+        this.view.dispatch(spec);
     }
 }

@@ -159,17 +159,22 @@ for (const tab of tabs) {
 }
 
 // The status is shown once the terminal has taken in all that the program
-// wrote: a program that waits for input has its prompt on the screen.
-// data-run counts the runs, so that a test tells this run's state from an
-// earlier one's.
+// wrote: a program that waits for input has its prompt on the screen. A
+// program that was stopped is said to have ended at once. data-run counts
+// the runs, so that a test tells this run's state from an earlier one's.
 let runCount = 0;
-function showStatus(state, text) {
+function showStatus(state, text, atOnce = false) {
     const thisRun = runCount;
-    terminal.write('', () => {
+    const show = () => {
         status.dataset.state = state;
         status.dataset.run = String(thisRun);
         status.textContent = text;
-    });
+    };
+    if (atOnce) {
+        show();
+    } else {
+        terminal.write('', show);
+    }
 }
 
 // Each program's compiled module, once fetched, whatever type the web
@@ -188,21 +193,21 @@ let running = null;
 let input = null;
 terminal.onData((data) => input?.receive(data));
 
-function ended(run, exitStatus, failure) {
+function ended(run, exitStatus, failure, stopped = false) {
     if (running !== run) {
         return;
     }
     run.worker.terminate();
     running = null;
     input = null;
-    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`);
+    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`, stopped);
     again.hidden = false;
 }
 
 // Ends the program that runs, as Ctrl-C ends it at a terminal.
 function stop() {
     if (running !== null) {
-        ended(running, 130);
+        ended(running, 130, undefined, true);
     }
 }
 
