@@ -136,45 +136,31 @@ async function showReader(name) {
     }
 }
 
-// The source and the manual page are tabs: a click, or an arrow key on
-// the tab that has the focus, shows the other.
+// The source and the manual page are tabs, each a button that Tab
+// reaches.
 const tabs = [sourceTab, document.getElementById('manual-tab')];
-function selectTab(tab) {
-    for (const other of tabs) {
-        const selected = other === tab;
-        other.setAttribute('aria-selected', String(selected));
-        other.tabIndex = selected ? 0 : -1;
-        document.getElementById(other.getAttribute('aria-controls')).hidden = !selected;
-    }
-}
 for (const tab of tabs) {
-    tab.addEventListener('click', () => selectTab(tab));
-    tab.addEventListener('keydown', (event) => {
-        if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
-            const other = tabs[(tabs.indexOf(tab) + 1) % tabs.length];
-            selectTab(other);
-            other.focus();
+    tab.addEventListener('click', () => {
+        for (const other of tabs) {
+            other.setAttribute('aria-selected', String(other === tab));
+            document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
         }
     });
 }
 
 // The status is shown once the terminal has taken in all that the program
-// wrote: a program that waits for input has its prompt on the screen. A
-// program that was stopped is said to have ended at once. data-run counts
-// the runs, so that a test tells this run's state from an earlier one's.
+// wrote, and drawn it (in the next frame, after the terminal's own): a
+// program that waits for input has its prompt on the screen. data-run
+// counts the runs, so that a test tells this run's state from an earlier
+// one's.
 let runCount = 0;
-function showStatus(state, text, atOnce = false) {
+function showStatus(state, text) {
     const thisRun = runCount;
-    const show = () => {
+    terminal.write('', () => requestAnimationFrame(() => {
         status.dataset.state = state;
         status.dataset.run = String(thisRun);
         status.textContent = text;
-    };
-    if (atOnce) {
-        show();
-    } else {
-        terminal.write('', show);
-    }
+    }));
 }
 
 // Each program's compiled module, once fetched, whatever type the web
@@ -193,21 +179,21 @@ let running = null;
 let input = null;
 terminal.onData((data) => input?.receive(data));
 
-function ended(run, exitStatus, failure, stopped = false) {
+function ended(run, exitStatus, failure) {
     if (running !== run) {
         return;
     }
     run.worker.terminate();
     running = null;
     input = null;
-    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`, stopped);
+    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`);
     again.hidden = false;
 }
 
 // Ends the program that runs, as Ctrl-C ends it at a terminal.
 function stop() {
     if (running !== null) {
-        ended(running, 130, undefined, true);
+        ended(running, 130);
     }
 }
 
