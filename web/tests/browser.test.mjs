@@ -1,0 +1,205 @@
+// The page in a browser engine (ENGINE: chromium, firefox or webkit, see
+// driver.mjs), served from 127.0.0.1: each program is chosen and its
+// golden dialogue typed where it waits, and at every wait and at the end
+// the terminal's rows must be the screen that the golden output and the
+// typed lines make in the same terminal emulator. Keeps a screenshot of
+// salestable's report in OUTPUT.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import xterm from '@xterm/headless';
+import { launch, serve, unavailable } from './driver.mjs';
+import { runDialogue } from './harness.mjs';
+
+const { ENGINE: engine, SITE: site, SOURCE: source, BUILD: build, OUTPUT: output } = process.env;
+const programs = process.env.PROGRAMS.split(',');  // the build's list of them
+
+// What the test knows of the page: a button for each program, the
+// terminal's rows as xterm.js draws them, and the status, which tells of a
+// run (data-run, counted from 1) that is running, reading or ended
+// (data-state).
+const programButton = (name) => `#programs button[data-program="${name}"]`;
+const endInputButton = '#end-input';
+const againButton = '#again';
+const terminalRows = '#terminal .xterm-rows > div';
+const statusLine = '#status';
+const shown = `(() => {
+    const status = document.querySelector('${statusLine}');
+    const rows = [...document.querySelectorAll('${terminalRows}')];
+    return {
+        run: Number(status.dataset.run ?? 0), state: status.dataset.state, status: status.textContent,
+        rows: rows.map((row) => row.textContent.replaceAll('\\u00a0', ' ').trimEnd()),
+    };
+})()`;
+// The terminal and the programs' environment, as page.js makes them.
+const terminalOptions = { cols: 80, rows: 25, convertEol: true };
+const environment = { TERM: 'xterm-256color', LANG: 'C.UTF-8' };
+const clearScreen = '\x1b[H\x1b[2J';
+const newYear2026 = Date.UTC(2026, 0, 1);
+
+// What the user does at each wait: keys typed (text, or a key pressed), a
+// block pasted or a button clicked; `sends` is what the program then reads,
+// null for the end of input. `golden` is the golden case whose output the
+// dialogue gives: files in the sources, or a row of the program's table,
+// which the build writes into its own folder. `boxLine`: the page draws
+// salestable's line as the box-drawing character, where the case's C
+// locale has |.
+const press = (key) => ({ press: key });
+const typed = (sends, ...keys) => ({ keys, sends });
+const dialogues = [
+    {
+        program: 'salestable', golden: 'salestable/tests/one-entry-and-one-invalid', boxLine: true,
+        steps: [
+            typed('2 3 100\n', '2 3 1009', press('Backspace'), press('Backspace'), '0', press('Enter')),
+            typed('7 1 50\n', '7 1 50', press('Enter')),
+            typed('-13 0 0\n', '-13 0 0', press('Enter')),
+        ],
+        screenshot: 'salestable-report',
+    },
+    { program: 'phonesplit', golden: 'phonesplit/tests/cases/prompt-example', steps: [typed('(555) 555-5555\n', '(555) 555-5555', press('Enter'))] },
+    { program: 'ncompare', golden: 'ncompare/tests/cases/less-over-three', steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }] },
+    { program: 'caseconv', golden: 'caseconv/tests/mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', press('Enter'))] },
+    { program: 'caseconv', golden: 'caseconv/tests/empty-input', steps: [{ click: endInputButton, sends: null }] },
+    {
+        program: 'floatsum', golden: 'floatsum/tests/end-of-input-sums-what-was-read',
+        steps: [typed('1.25\n', '1.25', press('Enter')), typed('2\n', '2', press('Enter')), typed(null, press('Ctrl+D'))],
+    },
+    { program: 'bubbleshrink', golden: 'bubble/tests/builtin-items-45-comparisons', steps: [] },
+    { program: 'bubblestop', golden: 'bubble/tests/builtin-items-36-comparisons', steps: [] },
+    { program: 'dicetally', golden: 'dicetally/tests/counts-of-one-second', clock: newYear2026, steps: [] },
+];
+
+// The rows that a terminal like the page's shows for `text`.
+async function screenOf(text) {
+    const terminal = new xterm.Terminal({ ...terminalOptions, allowProposedApi: true });  // for its buffer
+    await new Promise((resolve) => terminal.write(text, resolve));
+    const buffer = terminal.buffer.active;
+    const rows = Array.from({ length: terminalOptions.rows }, (_, i) => buffer.getLine(buffer.baseY + i).translateToString().trimEnd());
+    terminal.dispose();
+    return rows;
+}
+
+// The dialogue under Node: the same program of the site, through the same
+// WASI layer, fed the same lines. Gives its output, and the screen at each
+// wait and at the end: what it wrote up to there, with each line sent
+// before echoed where it was sent.
+async function underNode({ program, clock, steps }) {
+    const run = await runDialogue(join(site, 'programs', `${program}.wasm`), {
+        steps: steps.map((step) => step.sends), env: environment, terminal: true,
+        realTime: clock === undefined ? undefined : () => clock,
+    });
+    assert.equal(run.status, 0);
+    assert.equal(run.waits.length, steps.length, `${program} waits once for each step`);
+    const transcript = (end, echoed) => {
+        let text = '';
+        let at = 0;
+        for (let i = 0; i < echoed; ++i) {
+            text += run.output.slice(at, run.waits[i]) + (steps[i].sends ?? '');
+            at = run.waits[i];
+        }
+        return text + run.output.slice(at, end);
+    };
+    return {
+        output: run.output,
+        atWaits: await Promise.all(run.waits.map((at, i) => screenOf(transcript(at, i)))),
+        atEnd: await screenOf(transcript(run.output.length, steps.length)),
+    };
+}
+
+function goldenOutput({ golden, boxLine }) {
+    const [inSources, inBuild] = [source, build].map((root) => join(root, `${golden}.out`));
+    const file = existsSync(inSources) ? inSources : inBuild;
+    const text = readFileSync(file, 'utf8');
+    return boxLine ? text.replaceAll('|', '│') : text;
+}
+
+// Waits until the status tells of run `run` in `state`, with `screen` on
+// the terminal; gives what the page shows then.
+function settled(browser, run, state, screen) {
+    return browser.waitFor(shown, {
+        until: (seen) => seen.run === run && seen.state === state && seen.rows.join('\n') === screen.join('\n'),
+        what: `run ${run} ${state}, showing\n${screen.join('\n')}\n`,
+    });
+}
+
+// Clicks a button that starts a run, with the page's calendar clock
+// standing at `clock` for the run when given; gives the run's number.
+async function startRun(browser, button, clock) {
+    const run = (await browser.evaluate(shown)).run + 1;
+    if (clock !== undefined) {
+        await browser.evaluate(`(window.realNow ??= Date.now, Date.now = () => ${clock})`);
+    }
+    await browser.click(button);
+    if (clock !== undefined) {
+        // The run takes its clock when it starts.
+        await browser.waitFor(shown, { until: (seen) => seen.run === run, what: `run ${run} to start` });
+        await browser.evaluate('Date.now = window.realNow');
+    }
+    return run;
+}
+
+async function perform(browser, step) {
+    if (step.click !== undefined) {
+        await browser.click(step.click);
+    } else if (step.paste !== undefined) {
+        await browser.paste(step.paste);
+    } else {
+        for (const key of step.keys) {
+            await (typeof key === 'string' ? browser.type(key) : browser.press(key.press));
+        }
+    }
+}
+
+test('every program of the build has a dialogue', () => {
+    assert.deepEqual(programs.filter((name) => !dialogues.some((dialogue) => dialogue.program === name)), []);
+});
+
+describe(`the page in ${engine}`, { skip: unavailable(engine) ?? false }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine);
+        await browser.open(server.url);
+        await browser.evaluate(`(() => {
+            window.pageErrors = [];
+            addEventListener('error', (event) => pageErrors.push(event.message));
+            addEventListener('unhandledrejection', (event) => pageErrors.push(String(event.reason)));
+        })()`);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    for (const dialogue of dialogues) {
+        test(`${dialogue.program} gives ${basename(dialogue.golden)}`, async () => {
+            const expected = await underNode(dialogue);
+            assert.equal(expected.output.replaceAll(clearScreen, ''), goldenOutput(dialogue), 'under Node');
+            const run = await startRun(browser, programButton(dialogue.program), dialogue.clock);
+            for (const [i, step] of dialogue.steps.entries()) {
+                await settled(browser, run, 'reading', expected.atWaits[i]);
+                await perform(browser, step);
+            }
+            const end = await settled(browser, run, 'ended', expected.atEnd);
+            assert.equal(end.status, `${dialogue.program} ended with exit status 0`);
+            if (dialogue.screenshot) {
+                await browser.screenshot(join(output, `${dialogue.screenshot}-${engine}.png`));
+            }
+        });
+    }
+
+    test('dicetally run again a second later gives the counts of that second', async () => {
+        const thisSecond = dialogues.find((dialogue) => dialogue.program === 'dicetally');
+        const nextSecond = { ...thisSecond, clock: thisSecond.clock + 1000 };
+        const [first, again] = [await underNode(thisSecond), await underNode(nextSecond)];
+        assert.notDeepEqual(again.atEnd, first.atEnd);
+        await settled(browser, await startRun(browser, programButton('dicetally'), thisSecond.clock), 'ended', first.atEnd);
+        await settled(browser, await startRun(browser, againButton, nextSecond.clock), 'ended', again.atEnd);
+    });
+
+    test('the page throws nothing', async () => {
+        assert.deepEqual(await browser.evaluate('pageErrors'), []);
+    });
+});
