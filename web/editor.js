@@ -56,8 +56,10 @@ export class Editor {
     mark(diagnostics) {
         const { doc } = this.view.state;
         const marks = diagnostics.filter(({ line }) => line <= doc.lines).map(({ line, column, severity, message }) => {
+            // A column past the line's end (a missing ';') marks its last
+            // character.
             const { from, to } = doc.line(line);
-            const at = Math.min(from + column - 1, to);
+            const at = Math.max(from, Math.min(from + column - 1, to - 1));
             return { from: at, to: Math.min(at + 1, to), severity, message };
         });
         const spec = setDiagnostics(this.view.state, marks);
