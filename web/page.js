@@ -61,37 +61,23 @@ async function fetched(path, as) {
     return response[as]();
 }
 
-// The site's list of programs, which the build writes: each one's name,
-// source file and summary.
-const programs = await fetched('programs.json', 'json');
-const programNamed = (name) => programs.find((program) => program.name === name);
+// The programs: a button for each, which the build writes into the page,
+// and the site's list of them, programs.json, which the build writes too:
+// each one's name, source file, summary and the archives it links.
+const programs = fetched('programs.json', 'json');
+const programNamed = async (name) => (await programs).find((program) => program.name === name);
 const fileName = (program) => program.source.split('/').pop();
-const programList = document.getElementById('programs');
-for (const program of programs) {
-    const item = document.createElement('li');
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.dataset.program = program.name;
-    button.setAttribute('aria-pressed', 'false');
-    const changedMark = document.createElement('span');
-    changedMark.className = 'changed';
-    changedMark.textContent = ' (changed)';
-    button.append(program.name, changedMark);
+const buttons = [...document.querySelectorAll('#programs button')];
+for (const button of buttons) {
     // A link of the program's own: the back button comes back to it.
     button.addEventListener('click', () => {
-        if (location.hash === `#${program.name}`) {
-            run(program.name);
+        if (location.hash === `#${button.dataset.program}`) {
+            run(button.dataset.program);
         } else {
-            location.hash = program.name;
+            location.hash = button.dataset.program;
         }
     });
-    const summary = document.createElement('span');
-    summary.className = 'summary';
-    summary.textContent = `${program.summary[0].toUpperCase()}${program.summary.slice(1)}.`;
-    item.append(button, summary);
-    programList.append(item);
 }
-const buttons = [...programList.querySelectorAll('button')];
 
 // Each program's source as the site has it, and as the user changed it,
 // kept in the browser's storage until Reset.
@@ -102,7 +88,7 @@ function markChanged(name) {
     const button = buttons.find((b) => b.dataset.program === name);
     button.dataset.changed = String(changedSource(name) !== null);
 }
-programs.forEach(({ name }) => markChanged(name));
+buttons.forEach((button) => markChanged(button.dataset.program));
 
 let shown = null;  // the program whose source the editor shows
 const editor = new Editor({
@@ -122,7 +108,7 @@ runSource.addEventListener('click', () => runShown());
 reset.addEventListener('click', () => editor.replace(originals.get(shown)));
 
 async function showReader(name) {
-    const program = programNamed(name);
+    const program = await programNamed(name);
     if (!originals.has(name)) {
         originals.set(name, await fetched(program.source, 'text'));
     }
@@ -218,6 +204,10 @@ function nextRun(name) {
 // Runs the program `name` as the site has it, or the module given, made
 // from its changed source.
 async function run(name, changedModule) {
+    // The program's calendar clock is the page's as it stood when the run
+    // started, and goes on from there.
+    const clockAtStart = Date.now();
+    const startedAt = performance.now();
     nextRun(name);
     again.onclick = () => run(name, changedModule);
     const title = changedModule === undefined ? name : `${name} (changed)`;
@@ -252,7 +242,8 @@ async function run(name, changedModule) {
 
     try {
         const [module] = await Promise.all([changedModule ?? programModule(name), showReader(name)]);
-        worker.postMessage({ type: 'start', module, args: [name], env: environment, now: Date.now() });
+        const now = clockAtStart + (performance.now() - startedAt);
+        worker.postMessage({ type: 'start', module, args: [name], env: environment, now });
     } catch (error) {
         ended(thisRun, null, `${title} failed: ${error.message}`);
     }
@@ -299,7 +290,7 @@ function diagnosticsOf(text, file) {
 // the changed source, compiled. A compile error shows clang's diagnostics
 // in the terminal and marks them in the editor, and nothing runs.
 async function runShown() {
-    const program = programNamed(shown);
+    const program = await programNamed(shown);
     const source = changedSource(shown);
     if (source === null) {
         run(program.name);
@@ -327,7 +318,7 @@ async function runShown() {
 // as it was before any choice.
 function followAddress() {
     const name = decodeURIComponent(location.hash.slice(1));
-    if (programNamed(name) !== undefined) {
+    if (buttons.some((button) => button.dataset.program === name)) {
         run(name);
     } else if (running !== null) {
         stop();
