@@ -152,7 +152,10 @@ async function compile({ source, file, archives }) {
         }
         throw error;
     }
+    // Without binaryen's own optimisations after it, asyncify takes a fifth
+    // of the time, for a program some 60 % larger, which nobody notices.
     const module = binaryen.readBinary(linked);
+    binaryen.setOptimizeLevel(0);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
     module.runPasses(['asyncify']);
     const wasm = module.emitBinary();

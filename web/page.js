@@ -203,12 +203,16 @@ function nextRun(name) {
 
 // Runs the program `name` as the site has it, or the module given, made
 // from its changed source.
-async function run(name, changedModule) {
+function run(name, changedModule) {
+    nextRun(name);
+    return startProgram(name, changedModule);
+}
+
+async function startProgram(name, changedModule) {
     // The program's calendar clock is the page's as it stood when the run
     // started, and goes on from there.
     const clockAtStart = Date.now();
     const startedAt = performance.now();
-    nextRun(name);
     again.onclick = () => run(name, changedModule);
     const title = changedModule === undefined ? name : `${name} (changed)`;
     showStatus('running', `${title} is running`);
@@ -311,7 +315,10 @@ async function runShown() {
         again.hidden = false;
         return;
     }
-    run(program.name, await WebAssembly.compile(result.wasm));
+    const module = await WebAssembly.compile(result.wasm);
+    if (runCount === thisRun) {
+        startProgram(program.name, module);
+    }
 }
 
 // The program that the address names, #name, runs; none, and the page is
