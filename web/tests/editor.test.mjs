@@ -1,9 +1,10 @@
 // A program changed in the page's editor, compiled in the page and run, in
 // a browser engine (ENGINE, see driver.mjs), from a copy of the site served
-// on 127.0.0.1: a changed prompt, a syntax error with its mark, an endless
-// loop stopped by Stop and by Ctrl-C, and, once the compiler's files are
-// gone from the site, a second Run and a reload that compile all the same
-// from the browser's cache, and Reset.
+// on 127.0.0.1: a changed prompt, a syntax error with its mark, a program
+// that asks for more than the standard streams, the clocks and its
+// arguments, an endless loop stopped by Stop and by Ctrl-C, and, once the
+// compiler's files are gone from the site, a second Run and a reload that
+// compile all the same from the browser's cache, and Reset.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -104,6 +105,16 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
                 .map((mark) => view.state.doc.lineAt(view.posAtDOM(mark)).number))`);
         assert.deepEqual(marked, [line]);
         await edit('return console::finish()', 'return console::finish();');
+    });
+
+    test('a changed program can reach nothing beyond what the built ones have', async () => {
+        const reach = 'extern "C" __attribute__((import_module("env"), import_name("document"))) void reachPage();\n';
+        await edit('int main(', `${reach}int main(`);
+        await edit('console::clrscr();', 'reachPage();');
+        const seen = await runChanged(['ended', 'reading', 'failed']);
+        assert.equal(seen.status, 'caseconv (changed) failed: the program imports env.document, which is not provided');
+        await edit(reach, '');
+        await edit('reachPage();', 'console::clrscr();');
     });
 
     test('an endless loop is stopped by Stop, and by Ctrl-C', async () => {
