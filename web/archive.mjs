@@ -10,6 +10,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, join, relative, resolve } from 'node:path';
 import { Exit, runClang, runLLVM } from '@yowasp/clang';
+import { put } from './filetree.js';
 
 const [buildFile, root, output, folder, ...rest] = process.argv.slice(2);
 const build = JSON.parse(readFileSync(buildFile, 'utf8'));
@@ -18,17 +19,8 @@ const sources = rest.slice(rest.indexOf('--') + 1).map((source) => relative(root
 
 // The files as the compiler sees them: a tree of folders from the root.
 const tree = {};
-function put(path, contents) {
-    const parts = path.split('/');
-    let at = tree;
-    for (const part of parts.slice(0, -1)) {
-        at[part] ??= {};
-        at = at[part];
-    }
-    at[parts.at(-1)] = contents;
-}
 for (const path of [...build.headers, ...sources]) {
-    put(path, readFileSync(join(root, path)));
+    put(tree, path, readFileSync(join(root, path)));
 }
 
 const print = (bytes) => bytes && process.stderr.write(bytes);

@@ -17,6 +17,8 @@
 // { type: 'compiled', wasm, diagnostics } or { type: 'failed', diagnostics },
 // with clang's messages in colour.
 
+import { put } from './filetree.js';
+
 const compilerUrl = new URL('compiler/', self.location.href);
 const decoder = new TextDecoder();
 
@@ -92,17 +94,6 @@ async function compilerFiles() {
 async function moduleOf(text, url) {
     const located = text.replaceAll('import.meta.url', JSON.stringify(url.href));
     return import(URL.createObjectURL(new Blob([located], { type: 'text/javascript' })));
-}
-
-// Puts a file into a tree of folders, as the compiler takes its files.
-function put(tree, path, contents) {
-    const parts = path.split('/');
-    let folder = tree;
-    for (const part of parts.slice(0, -1)) {
-        folder[part] ??= {};
-        folder = folder[part];
-    }
-    folder[parts.at(-1)] = contents;
 }
 
 // Loads the compiler once, for all the compiles of this page.

@@ -11,20 +11,11 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch, serve, unavailable } from './driver.mjs';
+import { settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, SOURCE: source } = process.env;
 const original = readFileSync(join(source, 'caseconv', 'caseconv.cpp'), 'utf8');
 
-// What the test knows of the page, as in page.test.mjs: the terminal's
-// rows and the status of the latest run.
-const shown = `(() => {
-    const status = document.querySelector('#status');
-    const rows = [...document.querySelectorAll('#terminal .xterm-rows > div')];
-    return {
-        run: Number(status.dataset.run), state: status.dataset.state, status: status.textContent,
-        rows: rows.map((row) => row.textContent.replaceAll('\\u00a0', ' ').trimEnd()),
-    };
-})()`;
 // The editor, through CodeMirror's own view of it.
 const editorView = `import('@codemirror/view').then(({ EditorView }) =>
     EditorView.findFromDOM(document.querySelector('#editor .cm-editor')))`;
@@ -49,14 +40,6 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         rmSync(folder, { recursive: true, force: true });
     });
 
-    async function settled(previous, states, timeout) {
-        return browser.waitFor(shown, {
-            until: (seen) => seen.run > previous && states.includes(seen.state),
-            what: `run ${previous + 1} to be ${states.join(' or ')}`,
-            timeout,
-        });
-    }
-
     // Replaces the first `from` of the source with `to`, as typing would.
     async function edit(from, to) {
         const done = await browser.evaluate(`${editorView}.then((view) => {
@@ -73,18 +56,18 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     async function runChanged(states) {
         const { run } = await browser.evaluate(shown);
         await browser.click('#run-source');
-        return settled(run, states, compileTimeout);
+        return settled(browser, run, states, compileTimeout);
     }
 
     test('a changed prompt is shown, and the program answers a typed line', async () => {
-        await settled(0, ['reading']);
+        await settled(browser, 0, ['reading']);
         await edit('Enter a string: ', 'Type a line: ');
         let seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.status, 'caseconv (changed) waits for input');
         assert.equal(seen.rows[1], 'Type a line:');
         await browser.type('Hello, World 42');
         await browser.press('Enter');
-        seen = await settled(seen.run - 1, ['ended']);
+        seen = await settled(browser, seen.run - 1, ['ended']);
         assert.deepEqual(seen.rows.slice(1, 7),
             ['Type a line: Hello, World 42', '', '', '        In uppercase: HELLO, WORLD 42', '', '        In lowercase: hello, world 42']);
         // The download showed its bytes, up to the last.
@@ -124,7 +107,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             assert.equal(seen.state, 'running', seen.rows.join('\n'));
             await browser.waitFor(shown, { until: ({ rows }) => rows.includes('again and again'), what: 'the loop to write' });
             await stop();
-            const stopped = await settled(seen.run - 1, ['ended']);
+            const stopped = await settled(browser, seen.run - 1, ['ended']);
             assert.equal(stopped.status, 'caseconv (changed) ended with exit status 130');
         }
         await edit('for (;;) {\n        console::print("again and again\\n");\n    }', 'console::clrscr();');
@@ -140,7 +123,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     test('a reload keeps the change and compiles from the cache, and Reset restores the original', async () => {
         await browser.open('about:blank');
         await browser.open(`${server.url}#caseconv`);
-        await settled(0, ['reading']);
+        await settled(browser, 0, ['reading']);
         const changed = `document.querySelector('#programs button[data-program="caseconv"]').dataset.changed`;
         assert.equal(await browser.evaluate(changed), 'true');
         const seen = await runChanged(['reading', 'failed']);

@@ -8,28 +8,9 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch, serve, unavailable } from './driver.mjs';
+import { programButton, settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;
-
-// What the test knows of the page: a button for each program, the
-// terminal's rows, and the status of the latest run (data-run, data-state).
-const programButton = (name) => `#programs button[data-program="${name}"]`;
-const shown = `(() => {
-    const status = document.querySelector('#status');
-    const rows = [...document.querySelectorAll('#terminal .xterm-rows > div')];
-    return {
-        run: Number(status.dataset.run), state: status.dataset.state, status: status.textContent,
-        rows: rows.map((row) => row.textContent.replaceAll('\\u00a0', ' ').trimEnd()),
-    };
-})()`;
-
-// Waits until the run after `previous` is in `state`; gives what is shown.
-function settled(browser, previous, state) {
-    return browser.waitFor(shown, {
-        until: (seen) => seen.run > previous && seen.state === state,
-        what: `run ${previous + 1} to be ${state}`,
-    });
-}
 
 async function runNumber(browser) {
     return (await browser.evaluate(shown)).run;
@@ -39,7 +20,7 @@ async function runNumber(browser) {
 async function choose(browser, name, state = 'reading') {
     const previous = await runNumber(browser);
     await browser.click(programButton(name));
-    return settled(browser, previous, state);
+    return settled(browser, previous, [state]);
 }
 
 const skip = unavailable(engine) ?? undefined;
@@ -123,12 +104,12 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         // Firefox, driven headless, takes the key but does not press the
         // button with it; a click stands for it there.
         await (engine === 'firefox' ? browser.click(programButton('caseconv')) : browser.press('Enter'));
-        await settled(browser, previous, 'reading');
+        await settled(browser, previous, ['reading']);
         assert.equal(await browser.evaluate(focused), 'terminal');
         await browser.press('Escape');
         assert.equal(await browser.evaluate(focused), 'end-input');
         await (engine === 'firefox' ? browser.click('#end-input') : browser.press('Enter'));
-        const seen = await settled(browser, previous, 'ended');
+        const seen = await settled(browser, previous, ['ended']);
         assert.equal(seen.status, 'caseconv ended with exit status 0');
     });
 
@@ -175,7 +156,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
                 }
             }
             await browser.press('Enter');
-            const seen = await settled(browser, run - 1, 'ended');
+            const seen = await settled(browser, run - 1, ['ended']);
             assert.deepEqual(seen.rows.slice(1, 5), answerRows(line));
         });
     }
@@ -184,12 +165,12 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         const { run } = await choose(browser, 'caseconv');
         await browser.type('half a line');
         await browser.press('Ctrl+c');
-        const seen = await settled(browser, run - 1, 'ended');
+        const seen = await settled(browser, run - 1, ['ended']);
         assert.equal(seen.status, 'caseconv ended with exit status 130');
         assert.equal(seen.rows[1], 'Enter a string: half a line^C');
         const again = await runNumber(browser);
         await browser.click('#again');
-        await settled(browser, again, 'reading');
+        await settled(browser, again, ['reading']);
     });
 
     test('each program has a link of its own, and the back button goes back', async () => {
@@ -199,7 +180,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         assert.equal(await browser.evaluate('location.hash'), '#caseconv');
         let previous = await runNumber(browser);
         await browser.evaluate('history.back()');
-        let seen = await settled(browser, previous, 'reading');
+        let seen = await settled(browser, previous, ['reading']);
         assert.match(seen.status, /^salestable /);
         const pressed = `document.querySelector(${JSON.stringify(programButton('salestable'))}).getAttribute('aria-pressed')`;
         assert.equal(await browser.evaluate(pressed), 'true');
@@ -211,7 +192,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
 
         await browser.open('about:blank');
         await browser.open(`${server.url}#floatsum`);
-        seen = await settled(browser, 0, 'reading');
+        seen = await settled(browser, 0, ['reading']);
         assert.match(seen.status, /^floatsum /);
     });
 
@@ -256,7 +237,7 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         await browser.click('.key[data-key="\\d"]');
         await browser.waitFor(shown, { until: (seen) => seen.rows.some((row) => row.endsWith(' 2')) });
         await browser.click('#end-input');
-        const seen = await settled(browser, run - 1, 'ended');
+        const seen = await settled(browser, run - 1, ['ended']);
         assert.match(seen.rows.join('\n'), /3\.25/);
         await browser.screenshot(join(output, `phone-report-${engine}.png`));
     });
