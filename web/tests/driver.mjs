@@ -9,8 +9,9 @@
 //   unavailable(engine)        why the engine cannot run here, or null
 //   serve(folder)              { url, close() }: the folder served on 127.0.0.1
 //   launch(engine, { width, height, touch })
-//                              a browser whose page is width x height; touch
-//                              emulation where the engine has it (Chromium)
+//                              a browser whose page is width x height (in
+//                              WebKit at least 447 wide); touch emulation
+//                              where the engine has it (Chromium)
 //   browser.open(url)          loads the page
 //   browser.evaluate(expression)
 //                              the expression's value in the page (awaited,
@@ -326,8 +327,8 @@ export async function launch(engine, { width = 1280, height = 800, touch = false
 }
 
 // Waits for a browser to end, killing it if it does not, and removes its
-// profile, with a few retries for a helper process that lets go of it a
-// little later.
+// profile, with a few retries for a child process of the browser that lets
+// go of it a little later.
 async function ended({ browser, kill }, profile) {
     if (browser.exitCode === null && browser.signalCode === null) {
         const stuck = setTimeout(kill, patience);
