@@ -67,7 +67,8 @@ const runChanged = (from, to) => `import('@codemirror/view').then(({ EditorView 
         if (Number(status.dataset.run) === run && ['reading', 'failed'].includes(status.dataset.state)) {
             observer.disconnect();
             const ms = performance.now() - start;
-            status.dataset.state === 'reading' ? resolve(ms) : reject(new Error(status.textContent));
+            const screen = document.querySelector('#terminal .xterm-rows').innerText;
+            status.dataset.state === 'reading' ? resolve(ms) : reject(new Error(`${status.textContent}:\n${screen}`));
         }
     }).observe(status, { attributes: true });
     document.getElementById('run-source').click();
