@@ -229,16 +229,22 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
 
     test('the buttons give the keys that a phone keyboard may lack', async () => {
         const { run } = await choose(browser, 'floatsum');
+        // Each line once the program has asked for it.
+        const prompted = (number) => browser.waitFor(shown, {
+            until: (seen) => seen.rows.includes(`Enter ${number}. float value:`), what: `prompt ${number}`,
+        });
+        await prompted(1);
         await browser.type('1.255');
         await browser.click('.key[data-key="\\7f"]');
         await browser.click('.key[data-key="\\d"]');
-        await browser.waitFor(shown, { until: (seen) => seen.state === 'reading' && seen.rows.some((row) => row.endsWith('1.25')) });
+        await prompted(2);
         await browser.type('2');
         await browser.click('.key[data-key="\\d"]');
-        await browser.waitFor(shown, { until: (seen) => seen.rows.some((row) => row.endsWith(' 2')) });
+        await prompted(3);
         await browser.click('#end-input');
         const seen = await settled(browser, run - 1, ['ended']);
-        assert.match(seen.rows.join('\n'), /3\.25/);
+        assert.deepEqual(seen.rows.slice(1, 8), ['Enter 1. float value: 1.25', '', 'Enter 2. float value: 2', '',
+            'Enter 3. float value:', '', 'The sum of all: 3.2500']);
         await browser.screenshot(join(output, `phone-report-${engine}.png`));
     });
 });
