@@ -10,12 +10,12 @@
 // for each version of the compiler: a later visit compiles without
 // fetching them again, even with the network off.
 //
-// The page sends { source, file, archives }: the text of the program's
-// file, its name, and the archives it links, as programs.json gives them.
-// The worker sends { type: 'progress', done, total } while it fetches the
-// compiler, in bytes as they come from the site; then
-// { type: 'compiled', wasm, diagnostics } or { type: 'failed', diagnostics },
-// with clang's messages in colour.
+// The page sends { id, source, file, archives }: the compile's number, the
+// text of the program's file, its name, and the archives it links, as
+// programs.json gives them. The worker sends { type: 'progress', done,
+// total } while it fetches the compiler, in bytes as they come from the
+// site; then { id, type: 'compiled', wasm, diagnostics } or
+// { id, type: 'failed', diagnostics }, with clang's messages in colour.
 
 import { put } from './filetree.js';
 
@@ -156,8 +156,8 @@ async function compile({ source, file, archives }) {
 
 onmessage = async ({ data }) => {
     try {
-        postMessage(await compile(data));
+        postMessage({ id: data.id, ...await compile(data) });
     } catch (error) {
-        postMessage({ type: 'failed', diagnostics: `${error.message}\r\n` });
+        postMessage({ id: data.id, type: 'failed', diagnostics: `${error.message}\r\n` });
     }
 };

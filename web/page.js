@@ -254,14 +254,17 @@ async function startProgram(name, changedModule) {
 }
 
 // The compiler, in a worker that keeps it for every compile of the page,
-// made on the first Run of a changed program.
+// made on the first Run of a changed program. It compiles one source after
+// another; each compile has a number, which its result names.
 let compiler = null;
+let compiles = 0;
 const fetching = document.getElementById('fetching');
 const progress = document.getElementById('progress');
 function compiled(program, source) {
     if (compiler === null) {
         compiler = new Worker('compilerworker.js', { type: 'module' });
     }
+    const id = ++compiles;
     return new Promise((resolve) => {
         compiler.onmessage = ({ data }) => {
             if (data.type === 'progress') {
@@ -271,11 +274,11 @@ function compiled(program, source) {
                 const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
                 document.getElementById('progress-text').textContent =
                     `${megabytes(data.done)} of ${megabytes(data.total)} MB`;
-            } else {
+            } else if (data.id === id) {
                 resolve(data);
             }
         };
-        compiler.postMessage({ source, file: fileName(program), archives: program.archives });
+        compiler.postMessage({ id, source, file: fileName(program), archives: program.archives });
     });
 }
 

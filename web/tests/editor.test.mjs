@@ -75,6 +75,15 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         assert.ok(progress[1] > 1e6 && progress[0] === progress[1], `progress ${progress}`);
     });
 
+    test('a Run while the one before compiles runs the later change', async () => {
+        await edit('Type a line: ', 'First: ');
+        await browser.click('#run-source');
+        await edit('First: ', 'Second: ');
+        const seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.rows[1], 'Second:');
+        await edit('Second: ', 'Type a line: ');
+    });
+
     test('a syntax error shows its diagnostic, marks its line, and nothing runs', async () => {
         await edit('return console::finish();', 'return console::finish()');
         const line = original.slice(0, original.indexOf('return console::finish();')).split('\n').length;
