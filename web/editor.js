@@ -1,7 +1,7 @@
 // The editor of a program's source: CodeMirror with C++ highlighting, line
 // numbers, undo, and clang's diagnostics marked where they point.
 import { EditorState } from '@codemirror/state';
-import { EditorView, keymap, lineNumbers, highlightActiveLine } from '@codemirror/view';
+import { EditorView, highlightActiveLine, keymap, lineNumbers, placeholder } from '@codemirror/view';
 import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
 import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
@@ -21,6 +21,7 @@ export class Editor {
             cpp(),
             // Long lines wrap: none of the source is cut off.
             EditorView.lineWrapping,
+            placeholder('The source of the program you choose is here, for you to change and run.'),
             keymap.of([{ key: 'Mod-Enter', run: () => { run(); return true; } },
                 ...defaultKeymap, ...historyKeymap, ...lintKeymap]),
             EditorView.updateListener.of((update) => {
@@ -29,7 +30,10 @@ export class Editor {
                 }
             }),
         ];
-        this.view = new EditorView({ parent });
+        // Until it shows a file, it says what it is for, and takes no typing.
+        this.view = new EditorView({
+            parent, state: EditorState.create({ extensions: [...this.extensions, EditorView.editable.of(false)] }),
+        });
     }
 
     get text() {
