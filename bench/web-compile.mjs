@@ -68,7 +68,7 @@ const runChanged = (from, to) => `import('@codemirror/view').then(({ EditorView 
             observer.disconnect();
             const ms = performance.now() - start;
             const screen = document.querySelector('#terminal .xterm-rows').innerText;
-            status.dataset.state === 'reading' ? resolve(ms) : reject(new Error(`${status.textContent}:\n${screen}`));
+            status.dataset.state === 'reading' ? resolve(ms) : reject(new Error(status.textContent + ':\\n' + screen));
         }
     }).observe(status, { attributes: true });
     document.getElementById('run-source').click();
