@@ -1,38 +1,57 @@
-// The page: a list of the programs, a terminal that runs the one chosen,
-// and its source and manual page beside it.
-import { Terminal } from './xterm/xterm.mjs';
+// The page: the list of programs, a terminal that runs the one chosen, and
+// beside it the program's source in an editor, and its manual page. Run
+// compiles the source as the user changed it, in the page
+// (compilerworker.js), and runs that. Each program has a link of its own,
+// #name, which the back button follows.
+import { Terminal } from '@xterm/xterm';
+import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
-import { Wasi } from './wasi.js';
 
 // The programs' environment: a terminal that can clear its screen, and
 // UTF-8, so that salestable's line is drawn as the box-drawing character.
 const environment = { TERM: 'xterm-256color', LANG: 'C.UTF-8' };
-
-const terminal = new Terminal({ cols: 80, rows: 25, convertEol: true, cursorBlink: true });
-terminal.open(document.getElementById('terminal'));
+// The screen of a terminal, which the programs are written for, and the
+// largest font it is shown in; a narrower window gets a smaller font, so
+// that all 80 columns show.
+const columns = 80;
+const rows = 25;
+const largestFont = 14;
 
 const status = document.getElementById('status');
 const again = document.getElementById('again');
-const buttons = document.querySelectorAll('#programs button');
-const modules = new Map();  // each program's compiled module, once fetched
+const reset = document.getElementById('reset');
+const runSource = document.getElementById('run-source');
+const runSection = document.getElementById('run');
+const sourceTab = document.getElementById('source-tab');
 
-// The input of the program that runs now; each run has its own.
-let input = null;
-terminal.onData((data) => input?.receive(data));
+// Screen reader mode: what the programs write, and what is typed, is read out.
+const terminal = new Terminal({
+    cols: columns, rows, convertEol: true, cursorBlink: true, screenReaderMode: true, fontSize: largestFont,
+});
+terminal.open(document.getElementById('terminal'));
+terminal.write('Choose a program above: it runs here.\r\n');
+// The programs have no use for Tab: it leaves the terminal, as it leaves
+// any other control, and so does Escape.
+terminal.attachCustomKeyEventHandler((event) => {
+    if (event.key === 'Escape' && event.type === 'keydown') {
+        document.getElementById('end-input').focus();
+    }
+    return event.key !== 'Tab' && event.key !== 'Escape';
+});
 
-// The status is shown once the terminal has taken in all that the program
-// wrote: a program that waits for input has its prompt on the screen. It
-// says which run it tells of (data-run), so that what it said of one run
-// is not taken for the next one's.
-let runs = 0;
-function showStatus(state, text) {
-    const thisRun = runs;
-    terminal.write('', () => {
-        status.dataset.run = thisRun;
-        status.dataset.state = state;
-        status.textContent = text;
-    });
-}
+// The font that fits the columns into the width the terminal has.
+const cellWidth = (() => {
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `100px ${terminal.options.fontFamily}`;
+    return context.measureText('W').width / 100;
+})();
+new ResizeObserver(() => {
+    const fitting = Math.floor((runSection.clientWidth / (columns * cellWidth)) * 10) / 10;
+    const size = Math.min(largestFont, fitting);
+    if (size !== terminal.options.fontSize) {
+        terminal.options.fontSize = size;
+    }
+}).observe(runSection);
 
 async function fetched(path, as) {
     const response = await fetch(path);
@@ -42,7 +61,97 @@ async function fetched(path, as) {
     return response[as]();
 }
 
-// Compiled from its bytes, whatever type the web server gives a .wasm file.
+// The programs: a button for each, which the build writes into the page,
+// and the site's list of them, programs.json, which the build writes too:
+// each one's name, source file, summary and the archives it links.
+const programs = fetched('programs.json', 'json');
+const programNamed = async (name) => (await programs).find((program) => program.name === name);
+const fileName = (program) => program.source.split('/').pop();
+const buttons = [...document.querySelectorAll('#programs button')];
+for (const button of buttons) {
+    // A link of the program's own: the back button comes back to it.
+    button.addEventListener('click', () => {
+        if (location.hash === `#${button.dataset.program}`) {
+            run(button.dataset.program);
+        } else {
+            location.hash = button.dataset.program;
+        }
+    });
+}
+
+// Each program's source as the site has it, and as the user changed it,
+// kept in the browser's storage until Reset.
+const originals = new Map();
+const storageKey = (name) => `source:${name}`;
+const changedSource = (name) => localStorage.getItem(storageKey(name));
+function markChanged(name) {
+    const button = buttons.find((b) => b.dataset.program === name);
+    button.dataset.changed = String(changedSource(name) !== null);
+}
+buttons.forEach((button) => markChanged(button.dataset.program));
+
+let shown = null;  // the program whose source the editor shows
+const editor = new Editor({
+    parent: document.getElementById('editor'),
+    changed: (text) => {
+        if (text === originals.get(shown)) {
+            localStorage.removeItem(storageKey(shown));
+        } else {
+            localStorage.setItem(storageKey(shown), text);
+        }
+        markChanged(shown);
+        reset.disabled = changedSource(shown) === null;
+    },
+    run: () => runShown(),
+});
+runSource.addEventListener('click', () => runShown());
+reset.addEventListener('click', () => editor.replace(originals.get(shown)));
+
+async function showReader(name) {
+    const program = await programNamed(name);
+    if (!originals.has(name)) {
+        originals.set(name, await fetched(program.source, 'text'));
+    }
+    if (shown !== name) {
+        shown = name;
+        sourceTab.textContent = fileName(program);
+        editor.show(changedSource(name) ?? originals.get(name), `Source of ${fileName(program)}`);
+        reset.disabled = changedSource(name) === null;
+        runSource.disabled = false;
+        document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
+    }
+}
+
+// The source and the manual page are tabs, each a button that Tab
+// reaches.
+const tabs = [sourceTab, document.getElementById('manual-tab')];
+for (const tab of tabs) {
+    tab.addEventListener('click', () => {
+        for (const other of tabs) {
+            other.setAttribute('aria-selected', String(other === tab));
+            document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
+        }
+    });
+}
+
+// The status is shown once the terminal has taken in all that the program
+// wrote, and drawn it (in the next frame, after the terminal's own): a
+// program that waits for input has its prompt on the screen. data-run
+// counts the runs, so that a test tells this run's state from an earlier
+// one's.
+let runCount = 0;
+function showStatus(state, text) {
+    const thisRun = runCount;
+    terminal.write('', () => requestAnimationFrame(() => {
+        status.dataset.state = state;
+        status.dataset.run = String(thisRun);
+        status.textContent = text;
+    }));
+}
+
+// Each program's compiled module, once fetched, whatever type the web
+// server gives a .wasm file.
+const modules = new Map();
 function programModule(name) {
     if (!modules.has(name)) {
         modules.set(name, fetched(`programs/${name}.wasm`, 'arrayBuffer').then((bytes) => WebAssembly.compile(bytes)));
@@ -50,70 +159,193 @@ function programModule(name) {
     return modules.get(name);
 }
 
-// Each program's source file.
-const sourcesOf = (name) => [`${name}.cpp`];
+// The program that runs now, in a worker of its own, and its input. Each
+// run has its own; what an earlier one sends is dropped.
+let running = null;
+let input = null;
+terminal.onData((data) => input?.receive(data));
 
-async function showReader(name) {
-    const texts = await Promise.all(sourcesOf(name).map((file) => fetched(`programs/${file}`, 'text')));
-    const sources = document.getElementById('sources');
-    sources.replaceChildren();
-    for (const [index, file] of sourcesOf(name).entries()) {
-        const heading = document.createElement('h2');
-        heading.textContent = file;
-        const text = document.createElement('pre');
-        text.textContent = texts[index];
-        sources.append(heading, text);
+function ended(run, exitStatus, failure) {
+    if (running !== run) {
+        return;
     }
-    document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
+    run.worker.terminate();
+    running = null;
+    input = null;
+    showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`);
+    again.hidden = false;
 }
 
-async function run(name) {
-    ++runs;
+// Ends the program that runs, as Ctrl-C ends it at a terminal.
+function stop() {
+    if (running !== null) {
+        ended(running, 130);
+    }
+}
+
+// Ends the program that runs, if any, and makes the page ready for the
+// next run: its number.
+function nextRun(name) {
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
     }
+    if (running !== null) {
+        running.worker.terminate();
+        running = null;
+        input = null;
+    }
     again.hidden = true;
-    again.dataset.program = name;
     terminal.reset();
     terminal.focus();
-    showStatus('running', `${name} is running`);
+    runSection.scrollIntoView({ block: 'nearest' });
+    return ++runCount;
+}
 
-    // A program still waiting for its input is left to wait for ever:
-    // nothing reaches it again.
+// Runs the program `name` as the site has it, or the module given, made
+// from its changed source.
+function run(name, changedModule) {
+    nextRun(name);
+    return startProgram(name, changedModule);
+}
+
+async function startProgram(name, changedModule) {
+    // The program's calendar clock is the page's as it stood when the run
+    // started, and goes on from there.
+    const clockAtStart = Date.now();
+    const startedAt = performance.now();
+    again.onclick = () => run(name, changedModule);
+    const title = changedModule === undefined ? name : `${name} (changed)`;
+    showStatus('running', `${title} is running`);
+
+    const worker = new Worker('programworker.js', { type: 'module' });
+    const thisRun = { name: title, worker };
+    running = thisRun;
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
         waiting: (isWaiting) => {
-            if (input === thisInput) {
+            if (running === thisRun) {
                 showStatus(isWaiting ? 'reading' : 'running',
-                    isWaiting ? `${name} waits for input` : `${name} is running`);
+                    isWaiting ? `${title} waits for input` : `${title} is running`);
             }
         },
+        interrupt: stop,
     });
     input = thisInput;
-    const output = { write: (bytes) => input === thisInput && terminal.write(bytes) };
-    const wasi = new Wasi({ args: [name], env: environment, stdin: thisInput, stdout: output, stderr: output });
+    worker.onmessage = async ({ data }) => {
+        if (data.type === 'output') {
+            terminal.write(data.bytes, () => worker.postMessage({ type: 'shown', count: data.bytes.length }));
+        } else if (data.type === 'read') {
+            worker.postMessage({ type: 'input', bytes: await thisInput.read(data.size) });
+        } else if (data.type === 'exit') {
+            ended(thisRun, data.status);
+        } else if (data.type === 'failed') {
+            ended(thisRun, null, `${title} failed: ${data.message}`);
+        }
+    };
+    worker.onerror = (event) => ended(thisRun, null, `${title} failed: ${event.message}`);
 
     try {
-        const [module] = await Promise.all([programModule(name), showReader(name)]);
-        const exitStatus = await wasi.run(module);
-        if (input === thisInput) {
-            showStatus('ended', `${name} ended with exit status ${exitStatus}`);
-            again.hidden = false;
-        }
+        const [module] = await Promise.all([changedModule ?? programModule(name), showReader(name)]);
+        const now = clockAtStart + (performance.now() - startedAt);
+        worker.postMessage({ type: 'start', module, args: [name], env: environment, now });
     } catch (error) {
-        if (input === thisInput) {
-            showStatus('ended', `${name} failed: ${error.message}`);
-            again.hidden = false;
-        }
+        ended(thisRun, null, `${title} failed: ${error.message}`);
     }
 }
 
-for (const button of buttons) {
-    button.addEventListener('click', () => run(button.dataset.program));
+// The compiler, in a worker that keeps it for every compile of the page,
+// made on the first Run of a changed program. It compiles one source after
+// another; each compile has a number, which its result names.
+let compiler = null;
+let compiles = 0;
+const fetching = document.getElementById('fetching');
+const progress = document.getElementById('progress');
+function compiled(program, source) {
+    if (compiler === null) {
+        compiler = new Worker('compilerworker.js', { type: 'module' });
+    }
+    const id = ++compiles;
+    return new Promise((resolve) => {
+        compiler.onmessage = ({ data }) => {
+            if (data.type === 'progress') {
+                fetching.hidden = data.done === data.total;
+                progress.max = data.total;
+                progress.value = data.done;
+                const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
+                document.getElementById('progress-text').textContent =
+                    `${megabytes(data.done)} of ${megabytes(data.total)} MB`;
+            } else if (data.id === id) {
+                resolve(data);
+            }
+        };
+        compiler.postMessage({ id, source, file: fileName(program), archives: program.archives });
+    });
 }
-again.addEventListener('click', () => run(again.dataset.program));
-// For a keyboard without Ctrl, as on a tablet, a button is Ctrl-D.
-document.getElementById('end-input').addEventListener('click', () => {
-    input?.receive('\x04');
+
+// clang's diagnostics of the file, without their colours: each one's line,
+// column, severity and message.
+function diagnosticsOf(text, file) {
+    const plain = text.replace(/\x1b\[[0-9;]*m/g, '');
+    const severities = { error: 'error', 'fatal error': 'error', warning: 'warning', note: 'info' };
+    const pattern = /^([^:\n]+):(\d+):(\d+): (error|fatal error|warning|note): (.*)$/gm;
+    return [...plain.matchAll(pattern)].filter((match) => match[1] === file).map((match) => ({
+        line: Number(match[2]), column: Number(match[3]), severity: severities[match[4]], message: match[5],
+    }));
+}
+
+// Run: the program as the site has it when its source is unchanged, else
+// the changed source, compiled. A compile error shows clang's diagnostics
+// in the terminal and marks them in the editor, and nothing runs.
+async function runShown() {
+    const program = await programNamed(shown);
+    const source = changedSource(shown);
+    if (source === null) {
+        run(program.name);
+        return;
+    }
+    const thisRun = nextRun(program.name);
+    const file = fileName(program);
+    showStatus('compiling', `Compiling ${file}`);
+    const result = await compiled(program, source);
+    if (runCount !== thisRun) {
+        return;
+    }
+    editor.mark(diagnosticsOf(result.diagnostics, file));
+    if (result.type === 'failed') {
+        terminal.write(result.diagnostics);
+        showStatus('failed', `${file} does not compile`);
+        again.onclick = () => runShown();
+        again.hidden = false;
+        return;
+    }
+    const module = await WebAssembly.compile(result.wasm);
+    if (runCount === thisRun) {
+        startProgram(program.name, module);
+    }
+}
+
+// The program that the address names, #name, runs; none, and the page is
+// as it was before any choice.
+function followAddress() {
+    const name = decodeURIComponent(location.hash.slice(1));
+    if (buttons.some((button) => button.dataset.program === name)) {
+        run(name);
+    } else if (running !== null) {
+        stop();
+    }
+}
+window.addEventListener('hashchange', followAddress);
+followAddress();
+
+document.getElementById('stop').addEventListener('click', () => {
+    stop();
     terminal.focus();
 });
+// For a keyboard without Ctrl, as on a phone, buttons are the keys that
+// the programs need.
+for (const key of document.querySelectorAll('.key')) {
+    key.addEventListener('click', () => {
+        input?.receive(key.dataset.key);
+        terminal.focus();
+    });
+}

@@ -4,9 +4,9 @@
 // There is no file system.
 //
 // A program waits for its standard input without blocking the page: it is
-// built with binaryen's asyncify (wasm-opt --asyncify), which lets fd_read
-// and poll_oneoff unwind the program's stack when they must wait, and
-// rewind it when the input or the time has come.
+// built with binaryen's asyncify (wasm-opt --asyncify), which lets fd_read,
+// fd_write and poll_oneoff unwind the program's stack when they must wait,
+// and rewind it when the input, the room for output or the time has come.
 
 const errno = { success: 0, badf: 8, inval: 28, spipe: 70 };
 const fileType = { unknown: 0, characterDevice: 2 };
@@ -46,7 +46,9 @@ export class Wasi {
     //   environment variables;
     // stdin: read(size) gives a Uint8Array of at most `size` bytes, or a
     //   promise of one; an empty one is the end of input;
-    // stdout, stderr: write(bytes) takes a Uint8Array to show;
+    // stdout, stderr: write(bytes) takes a Uint8Array to show, and gives
+    //   nothing, or a promise when the program must wait before it writes
+    //   more;
     // terminal: whether the streams are a terminal (isatty() is true);
     // realTime: the calendar clock in milliseconds since 1970 (Date.now).
     constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now }) {
@@ -234,9 +236,10 @@ export class Wasi {
                     bytes.set(buffer, done);
                     done += buffer.length;
                 }
-                this.outputs[fd].write(bytes);
-                this.#view().setUint32(writtenCount, size, true);
-                return errno.success;
+                return this.#mayWait(() => this.outputs[fd].write(bytes), () => {
+                    this.#view().setUint32(writtenCount, size, true);
+                    return errno.success;
+                });
             },
 
             // The standard streams are always ready: a read waits in fd_read

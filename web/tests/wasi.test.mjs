@@ -2,7 +2,7 @@
 // site: every golden case, dialogues whose lines come one at a time, the
 // terminal, the clock, and the calls that only wasicheck makes.
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { describe, test } from 'node:test';
 import { Wasi } from '../wasi.js';
@@ -10,13 +10,10 @@ import { runDialogue } from './harness.mjs';
 
 const site = process.env.SITE;
 const source = process.env.SOURCE;
-const build = process.env.BUILD;
 const program = (name) => join(site, 'programs', `${name}.wasm`);
 const golden = (path) => readFileSync(join(source, path), 'utf8');
-// The site's programs, which the build makes from its list of them.
-const programs = readdirSync(join(site, 'programs')).filter((file) => file.endsWith('.wasm'))
-    .map((file) => file.slice(0, -'.wasm'.length));
-const folderOf = (name) => (name.startsWith('bubble') ? 'bubble' : name);
+// The site's programs, from the site's list of them.
+const programs = JSON.parse(readFileSync(join(site, 'programs.json'), 'utf8')).map(({ name }) => name);
 const newYear2026 = Date.UTC(2026, 0, 1);
 
 describe('imports', () => {
@@ -32,37 +29,28 @@ describe('imports', () => {
     }
 });
 
-// Each case as the golden cases run it: its input at once, the C locale
-// unless the case is of another, and not a terminal. Code page 437 is not
-// a character set that the programs' C library knows.
+// Each golden case as the build registers it (cases.json): its input at
+// once, the C locale unless the case is of another, its clock stopped when
+// the case says so, and not a terminal.
 describe('golden cases', () => {
     const locales = { 'report-utf8': 'C.UTF-8' };
-    const clocks = { 'counts-of-one-second': newYear2026 };
-    const skipped = new Set(['report-cp437']);
-    for (const name of programs) {
-        // A program's cases are files in its folder, or rows of its table,
-        // which the build writes into the folder's cases/.
-        const folders = [join(source, folderOf(name), 'tests'), join(build, folderOf(name), 'tests', 'cases')];
-        const cases = folders.filter((folder) => existsSync(folder))
-            .flatMap((folder) => readdirSync(folder).filter((file) => file.endsWith('.out'))
-                .map((file) => ({ folder, c: file.slice(0, -'.out'.length) })))
-            .filter(({ c }) => !skipped.has(c))
-            // The bubble folder holds the cases of both programs.
-            .filter(({ c }) => !name.startsWith('bubble') || c.endsWith(name === 'bubbleshrink' ? '45-comparisons' : '36-comparisons'));
-        for (const { folder, c } of cases) {
-            test(`${name}.${c}`, async () => {
-                const inFile = join(folder, `${c}.in`);
-                const input = existsSync(inFile) ? readFileSync(inFile) : null;
-                const result = await runDialogue(program(name), {
-                    steps: input === null ? [] : [input],
-                    env: { LC_ALL: locales[c] ?? 'C' },
-                    realTime: clocks[c] === undefined ? undefined : () => clocks[c],
-                });
-                assert.equal(result.output, readFileSync(join(folder, `${c}.out`), 'utf8'));
-                assert.equal(result.errors, '');
-                assert.equal(result.status, 0);
+    const cases = JSON.parse(readFileSync(process.env.CASES, 'utf8'));
+    test('every program has its cases', () => {
+        assert.deepEqual([...new Set(cases.map((c) => c.program))].sort(), [...programs].sort());
+    });
+    for (const { program: name, test: testName, files, clock } of cases) {
+        test(testName, async () => {
+            const input = existsSync(`${files}.in`) ? readFileSync(`${files}.in`) : null;
+            const stoppedAt = clock === '' ? undefined : Date.parse(`${clock.replace(' ', 'T')}Z`);
+            const result = await runDialogue(program(name), {
+                steps: input === null ? [] : [input],
+                env: { LC_ALL: locales[basename(files)] ?? 'C' },
+                realTime: stoppedAt === undefined ? undefined : () => stoppedAt,
             });
-        }
+            assert.equal(result.output, readFileSync(`${files}.out`, 'utf8'));
+            assert.equal(result.errors, '');
+            assert.equal(result.status, 0);
+        });
     }
 });
 
@@ -92,6 +80,27 @@ describe('dialogues', () => {
         const result = await runDialogue(program('floatsum'), { steps: ['1.25\n', '2\n', null] });
         assert.equal(result.output, golden('floatsum/tests/end-of-input-sums-what-was-read.out'));
         assert.equal(result.status, 0);
+    });
+});
+
+describe('output that must wait', () => {
+    test('a program whose every write waits writes all it has, in order', async () => {
+        let output = '';
+        const decoder = new TextDecoder();
+        const wasi = new Wasi({
+            args: ['bubbleshrink'],
+            stdin: { read: () => new Uint8Array(0) },
+            stdout: { write: (bytes) => new Promise((resolve) => {
+                setTimeout(() => {
+                    output += decoder.decode(bytes);
+                    resolve();
+                });
+            }) },
+            stderr: { write: () => {} },
+            terminal: false,
+        });
+        assert.equal(await wasi.run(new WebAssembly.Module(readFileSync(program('bubbleshrink')))), 0);
+        assert.equal(output, golden('bubble/tests/builtin-items-45-comparisons.out'));
     });
 });
 

@@ -1,0 +1,106 @@
+// The web page's compiler, measured in each browser engine against the
+// native compiler, as ratios in one run:
+//   - what the page loads before anyone presses Run (all of it from the
+//     page's own host), and what the compiler's first Run fetches, from a
+//     server that compresses nothing;
+//   - the first Run of a changed caseconv, with the compiler fetched from
+//     the local server, to the changed prompt on the screen;
+//   - a Run with the compiler loaded, to the prompt, against clang++-14
+//     compiling and linking the same file with the native console library
+//     and the same options (target: at most 6 times as long).
+//
+//   node bench/web-compile.mjs <site folder> <native libconsole.a> <source root> [runs]
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { engines, launch, serve, unavailable } from '../web/tests/driver.mjs';
+
+const [site, nativeArchive, root, runs = 5] = process.argv.slice(2);
+const build = JSON.parse(readFileSync(join(site, 'compiler', 'build.json'), 'utf8'));
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const sizeOf = (path) => (statSync(path).isDirectory()
+    ? readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0)
+    : statSync(path).size);
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+
+// The native compile and link, with the page's options less its -I, which
+// names the source root here.
+const work = mkdtempSync(join(tmpdir(), 'web-compile-'));
+const nativeOptions = build.compile.filter((option) => !option.startsWith('-I'));
+const native = [];
+for (let run = 0; run < runs; ++run) {
+    const start = performance.now();
+    execFileSync('clang++-14', [...nativeOptions, `-I${root}`, join(root, 'caseconv', 'caseconv.cpp'), nativeArchive,
+        '-o', join(work, 'caseconv')]);
+    native.push(performance.now() - start);
+}
+rmSync(work, { recursive: true });
+console.log(`clang++-14 compiles and links caseconv.cpp: ${median(native).toFixed(0)} ms (median of ${runs})`);
+console.log(`the compiler's files, fetched on the first Run: ${megabytes(sizeOf(join(site, 'compiler')))}`);
+
+// In the page: the bytes it has loaded, and whether any came from another
+// host.
+const loaded = `(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return {
+        bytes: entries.reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+        elsewhere: entries.filter((entry) => new URL(entry.name).origin !== location.origin).map((entry) => entry.name),
+    };
+})()`;
+// Changes the text `from` of caseconv's source to `to`, presses Run and
+// gives the milliseconds until the changed program waits for input, its
+// prompt on the screen.
+const runChanged = (from, to) => `import('@codemirror/view').then(({ EditorView }) => new Promise((resolve, reject) => {
+    const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+    const at = view.state.doc.toString().indexOf(${JSON.stringify(from)});
+    view.dispatch({ changes: { from: at, to: at + ${from.length}, insert: ${JSON.stringify(to)} } });
+    const status = document.querySelector('#status');
+    const run = Number(status.dataset.run) + 1;
+    const start = performance.now();
+    new MutationObserver((changes, observer) => {
+        if (Number(status.dataset.run) === run && ['reading', 'failed'].includes(status.dataset.state)) {
+            observer.disconnect();
+            const ms = performance.now() - start;
+            const screen = document.querySelector('#terminal .xterm-rows').innerText;
+            status.dataset.state === 'reading' ? resolve(ms) : reject(new Error(status.textContent + ':\\n' + screen));
+        }
+    }).observe(status, { attributes: true });
+    document.getElementById('run-source').click();
+}))`;
+
+const server = await serve(site);
+try {
+    for (const engine of engines) {
+        if (unavailable(engine)) {
+            console.log(unavailable(engine));
+            continue;
+        }
+        const browser = await launch(engine);
+        try {
+            await browser.open(`${server.url}#caseconv`);
+            await browser.waitFor(`document.querySelector('#status').dataset.state`, { until: (state) => state === 'reading' });
+            const before = await browser.evaluate(loaded);
+            const first = await browser.evaluate(runChanged('Enter a string: ', 'Prompt 0: '));
+            const again = [];
+            for (let run = 1; run <= runs; ++run) {
+                again.push(await browser.evaluate(runChanged(`Prompt ${run - 1}: `, `Prompt ${run}: `)));
+            }
+            console.log(`\n${engine}:`);
+            console.log(`  loaded before Run, caseconv chosen: ${megabytes(before.bytes)}, from another host: ${before.elsewhere.length}`);
+            console.log(`  first Run, compiler fetched from 127.0.0.1, to the prompt: ${first.toFixed(0)} ms`);
+            const ratio = median(again) / median(native);
+            console.log(`  Run with the compiler loaded, to the prompt: ${median(again).toFixed(0)} ms (median of ${runs}), `
+                + `${ratio.toFixed(2)} x native (target 6) ${ratio <= 6 ? 'ok' : 'MISSED'}`);
+        } finally {
+            await browser.close();
+        }
+    }
+} finally {
+    server.close();
+}

@@ -1,0 +1,250 @@
+// The page for every visitor, in a browser engine (ENGINE, see driver.mjs),
+// served from 127.0.0.1: what a wide screen shows at once, a phone's
+// screen with touch, the keyboard alone, what a screen reader is given,
+// the terminal's keys (Ctrl-C, Ctrl-U, Ctrl-W, Backspace over characters
+// of any width), a link to each program with the back button, and the
+// site's icon. Keeps the phone's screenshots in OUTPUT.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launch, serve, unavailable } from './driver.mjs';
+import { programButton, settled, shown } from './pageview.mjs';
+
+const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;
+
+async function runNumber(browser) {
+    return (await browser.evaluate(shown)).run;
+}
+
+// Chooses the program and waits until it waits for input (or ends).
+async function choose(browser, name, state = 'reading') {
+    const previous = await runNumber(browser);
+    await browser.click(programButton(name));
+    return settled(browser, previous, [state]);
+}
+
+const skip = unavailable(engine) ?? undefined;
+
+describe(`the page on a wide screen in ${engine}`, { skip }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine, { width: 1280, height: 800 });
+        await browser.open(server.url);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    // Whether each element given lies wholly within the first screen.
+    const onFirstScreen = (selectors) => browser.evaluate(`${JSON.stringify(selectors)}.map((selector) => {
+        const box = document.querySelector(selector).getBoundingClientRect();
+        return [selector, box.width > 0 && box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth];
+    })`);
+
+    test('before any choice, the screen says what to do', async () => {
+        await browser.waitFor(shown, { until: (seen) => seen.rows.join('\n').includes('Choose a program') });
+        for (const [selector, within] of await onFirstScreen(['#programs', '#terminal', '#status', '#reader [role=tablist]'])) {
+            assert.ok(within, `${selector} is not on the first screen`);
+        }
+    });
+
+    test('a program, its status and its source are on one screen, none of it cut', async () => {
+        await choose(browser, 'salestable');
+        for (const [selector, within] of await onFirstScreen(['#programs', '#terminal', '#status', '#end-input', '#editor'])) {
+            assert.ok(within, `${selector} is not on the first screen`);
+        }
+        const cut = await browser.evaluate(`(() => {
+            const content = document.querySelector('#editor .cm-scroller');
+            return { editor: content.scrollWidth > content.clientWidth, page: document.documentElement.scrollWidth > innerWidth };
+        })()`);
+        assert.deepEqual(cut, { editor: false, page: false });
+    });
+
+    test('the source and the manual page are tabs', async () => {
+        await browser.click('#manual-tab');
+        assert.deepEqual(await browser.evaluate(`[document.getElementById('manual-panel').hidden,
+            document.getElementById('source-panel').hidden, document.getElementById('manual').textContent.includes('salestable -')]`),
+        [false, true, true]);
+        await browser.click('#source-tab');
+        assert.equal(await browser.evaluate(`document.getElementById('source-panel').hidden`), false);
+    });
+
+    // The element that has the focus, by the name a test gives it.
+    const focused = `(() => {
+        const element = document.activeElement;
+        if (element.closest('#terminal')) return 'terminal';
+        if (element.closest('#editor')) return 'editor';
+        return element.dataset.program ?? (element.id || element.tagName.toLowerCase());
+    })()`;
+
+    test('Tab reaches every control, and leaves the terminal, as Escape does', async () => {
+        // From the first control to the last, the link to the licences:
+        // beyond it, the focus would go to the browser's own controls.
+        await browser.evaluate(`document.querySelector('#programs button').focus()`);
+        const visited = ['salestable'];
+        while (visited.at(-1) !== 'a' && visited.length < 30) {
+            await browser.press('Tab');
+            visited.push(await browser.evaluate(focused));
+        }
+        const controls = [
+            'salestable', 'bubbleshrink', 'bubblestop', 'dicetally', 'phonesplit', 'ncompare', 'caseconv', 'floatsum',
+            'terminal', 'end-input', 'stop', 'source-tab', 'manual-tab', 'run-source', 'editor', 'a',
+        ];
+        for (const control of controls) {
+            assert.ok(visited.includes(control), `Tab never reaches ${control}: ${visited.join(', ')}`);
+        }
+        const afterTerminal = visited[visited.indexOf('terminal') + 1];
+        assert.equal(afterTerminal, 'end-input');
+
+        const previous = await runNumber(browser);
+        await browser.evaluate(`document.querySelector(${JSON.stringify(programButton('caseconv'))}).focus()`);
+        // Firefox, driven headless, takes the key but does not press the
+        // button with it; a click stands for it there.
+        await (engine === 'firefox' ? browser.click(programButton('caseconv')) : browser.press('Enter'));
+        await settled(browser, previous, ['reading']);
+        assert.equal(await browser.evaluate(focused), 'terminal');
+        await browser.press('Escape');
+        assert.equal(await browser.evaluate(focused), 'end-input');
+        await (engine === 'firefox' ? browser.click('#end-input') : browser.press('Enter'));
+        const seen = await settled(browser, previous, ['ended']);
+        assert.equal(seen.status, 'caseconv ended with exit status 0');
+    });
+
+    test('a screen reader is told of the output and the status, and every control has a name', async () => {
+        await choose(browser, 'caseconv');
+        // The terminal gives its rows to a screen reader a little later.
+        await browser.waitFor(`document.querySelector('#terminal .xterm-accessibility-tree').textContent`, {
+            until: (text) => text.includes('Enter a string:'), what: 'the prompt in the accessibility tree',
+        });
+        const given = await browser.evaluate(`({
+            status: document.getElementById('status').getAttribute('role'),
+            unnamed: [...document.querySelectorAll('button, a, [role=tab]')]
+                .filter((control) => !control.hidden && (control.getAttribute('aria-label') ?? control.textContent).trim() === '')
+                .map((control) => control.outerHTML),
+            editor: document.querySelector('#editor [contenteditable]').getAttribute('aria-label'),
+            terminal: document.querySelector('#terminal textarea').getAttribute('aria-label') !== null,
+        })`);
+        assert.equal(given.status, 'status');
+        assert.deepEqual(given.unnamed, []);
+        assert.equal(given.editor, 'Source of caseconv.cpp');
+        assert.ok(given.terminal);
+    });
+
+    // caseconv's answer to a line, as the terminal shows it.
+    const answerRows = (line) => [`Enter a string: ${line}`, '', '', `        In uppercase: ${line.toUpperCase()}`];
+
+    // Each case: what is typed and pressed at caseconv's prompt, and the
+    // line that the program then reads and the screen shows.
+    const keyCases = [
+        { name: 'Ctrl-U takes back the line, Ctrl-W a word', keys: ['junk', 'Ctrl+u', 'Hello, big ', 'Ctrl+w', 'World 42'], line: 'Hello, World 42' },
+        { name: 'Backspace takes back both columns of a wide character', keys: ['日本', 'Backspace', 'Backspace', 'ok'], line: 'ok' },
+        { name: 'Backspace takes back a letter with its combining accent', keys: ['ab', 'e\u0301', 'Backspace', 'c'], line: 'abc' },
+        // Typed keys are UTF-16 units in some drivers: the emoji is pasted.
+        { name: 'Backspace takes back an emoji with its modifier', keys: [{ paste: 'x\u{1f44d}\u{1f3fd}' }, 'Backspace', 'y'], line: 'xy' },
+    ];
+    for (const { name, keys, line } of keyCases) {
+        test(name, async () => {
+            const { run } = await choose(browser, 'caseconv');
+            for (const key of keys) {
+                if (key.paste !== undefined) {
+                    await browser.paste(key.paste);
+                } else {
+                    await (/^(Ctrl\+.|Backspace)$/.test(key) ? browser.press(key) : browser.type(key));
+                }
+            }
+            await browser.press('Enter');
+            const seen = await settled(browser, run - 1, ['ended']);
+            assert.deepEqual(seen.rows.slice(1, 5), answerRows(line));
+        });
+    }
+
+    test('Ctrl-C ends the program with status 130, as at a terminal', async () => {
+        const { run } = await choose(browser, 'caseconv');
+        await browser.type('half a line');
+        await browser.press('Ctrl+c');
+        const seen = await settled(browser, run - 1, ['ended']);
+        assert.equal(seen.status, 'caseconv ended with exit status 130');
+        assert.equal(seen.rows[1], 'Enter a string: half a line^C');
+        const again = await runNumber(browser);
+        await browser.click('#again');
+        await settled(browser, again, ['reading']);
+    });
+
+    test('each program has a link of its own, and the back button goes back', async () => {
+        await browser.open(server.url);
+        await choose(browser, 'salestable');
+        await choose(browser, 'caseconv');
+        assert.equal(await browser.evaluate('location.hash'), '#caseconv');
+        let previous = await runNumber(browser);
+        await browser.evaluate('history.back()');
+        let seen = await settled(browser, previous, ['reading']);
+        assert.match(seen.status, /^salestable /);
+        const pressed = `document.querySelector(${JSON.stringify(programButton('salestable'))}).getAttribute('aria-pressed')`;
+        assert.equal(await browser.evaluate(pressed), 'true');
+        // Back to the page as it was before any choice: the program ends.
+        previous = seen.run;
+        await browser.evaluate('history.back()');
+        seen = await browser.waitFor(shown, { until: (now) => now.run === previous && now.state === 'ended', what: 'salestable to end' });
+        assert.equal(await browser.evaluate('location.hash'), '');
+
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#floatsum`);
+        seen = await settled(browser, 0, ['reading']);
+        assert.match(seen.status, /^floatsum /);
+    });
+
+    test('the site has an icon of its own', async () => {
+        const icon = await browser.evaluate(`fetch(document.querySelector('link[rel=icon]').href).then((response) => response.ok)`);
+        assert.ok(icon);
+    });
+});
+
+describe(`the page on a phone in ${engine}`, { skip }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine, { width: 390, height: 844, touch: true });
+        await browser.open(server.url);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    test('all 80 columns show without scrolling sideways', async () => {
+        const seen = await choose(browser, 'salestable');
+        assert.equal(seen.rows[1], 'Enter salesperson no, product no, total cash earned (enter -13 to exit):');
+        const sizes = await browser.evaluate(`(() => {
+            const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+            return { right: screen.right, width: innerWidth, page: document.documentElement.scrollWidth };
+        })()`);
+        assert.ok(sizes.right <= sizes.width, `the terminal reaches ${sizes.right} of ${sizes.width} px`);
+        assert.ok(sizes.page <= sizes.width, `the page is ${sizes.page} px wide`);
+        await browser.screenshot(join(output, `phone-prompt-${engine}.png`));
+    });
+
+    test('the buttons give the keys that a phone keyboard may lack', async () => {
+        const { run } = await choose(browser, 'floatsum');
+        // Each line once the program has asked for it.
+        const prompted = (number) => browser.waitFor(shown, {
+            until: (seen) => seen.rows.includes(`Enter ${number}. float value:`), what: `prompt ${number}`,
+        });
+        await prompted(1);
+        await browser.type('1.255');
+        await browser.click('.key[data-key="\\7f"]');
+        await browser.click('.key[data-key="\\d"]');
+        await prompted(2);
+        await browser.type('2');
+        await browser.click('.key[data-key="\\d"]');
+        await prompted(3);
+        await browser.click('#end-input');
+        const seen = await settled(browser, run - 1, ['ended']);
+        assert.deepEqual(seen.rows.slice(1, 8), ['Enter 1. float value: 1.25', '', 'Enter 2. float value: 2', '',
+            'Enter 3. float value:', '', 'The sum of all: 3.2500']);
+        await browser.screenshot(join(output, `phone-report-${engine}.png`));
+    });
+});
