@@ -21,11 +21,13 @@
 # into cases/<case>.in and cases/<case>.out in the build folder, where its
 # test reads them as it reads a case's files; one table a folder.
 #
-# The first case that a program registers in the C locale is kept, for the
+# Every case registered so far is in the GLOBAL property PROGRAM_CASES, as
+# "<program>|<test>|<files>|<locale>|<seconds>": its program, its test's
+# name, its files <files>.in (when there is one) and <files>.out, its
+# locale, and the seconds its clock stands at (empty when it runs). The
+# first case that a program registers in the C locale is also kept, for the
 # check of the installed programs, in the GLOBAL property
-# PROGRAM_FIRST_CASE_<program> as "<files>|<seconds>": its files
-# <files>.in (when there is one) and <files>.out, and the seconds its clock
-# stands at (empty when it runs).
+# PROGRAM_FIRST_CASE_<program> as "<files>|<seconds>".
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
@@ -122,6 +124,8 @@ function(add_program_case program case files locale clock)
     endif()
     set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
         FIXTURES_REQUIRED "${fixtures}")
+    set_property(GLOBAL APPEND PROPERTY PROGRAM_CASES
+        "${program}|${program}.${case}|${files}|${locale}|${clock}")
     get_property(hasFirstCase GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} SET)
     if(locale STREQUAL "C" AND NOT hasFirstCase)
         set_property(GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} "${files}|${clock}")

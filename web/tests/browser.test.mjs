@@ -5,15 +5,17 @@
 // typed lines make in the same terminal emulator. Keeps a screenshot of
 // salestable's report in OUTPUT.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import xterm from '@xterm/headless';
 import { launch, serve, unavailable } from './driver.mjs';
 import { runDialogue } from './harness.mjs';
 
-const { ENGINE: engine, SITE: site, SOURCE: source, BUILD: build, OUTPUT: output } = process.env;
+const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;
 const programs = process.env.PROGRAMS.split(',');  // the build's list of them
+// The golden cases as the build registers them: their files and clocks.
+const cases = JSON.parse(readFileSync(process.env.CASES, 'utf8'));
 
 // What the test knows of the page: a button for each program, the
 // terminal's rows as xterm.js draws them, and the status, which tells of a
@@ -36,20 +38,17 @@ const shown = `(() => {
 const terminalOptions = { cols: 80, rows: 25, convertEol: true };
 const environment = { TERM: 'xterm-256color', LANG: 'C.UTF-8' };
 const clearScreen = '\x1b[H\x1b[2J';
-const newYear2026 = Date.UTC(2026, 0, 1);
 
 // What the user does at each wait: keys typed (text, or a key pressed), a
 // block pasted or a button clicked; `sends` is what the program then reads,
 // null for the end of input. `golden` is the golden case whose output the
-// dialogue gives: files in the sources, or a row of the program's table,
-// which the build writes into its own folder. `boxLine`: the page draws
-// salestable's line as the box-drawing character, where the case's C
-// locale has |.
+// dialogue gives, with its clock. `boxLine`: the page draws salestable's
+// line as the box-drawing character, where the case's C locale has |.
 const press = (key) => ({ press: key });
 const typed = (sends, ...keys) => ({ keys, sends });
 const dialogues = [
     {
-        program: 'salestable', golden: 'salestable/tests/one-entry-and-one-invalid', boxLine: true,
+        program: 'salestable', golden: 'salestable.one-entry-and-one-invalid', boxLine: true,
         steps: [
             typed('2 3 100\n', '2 3 1009', press('Backspace'), press('Backspace'), '0', press('Enter')),
             typed('7 1 50\n', '7 1 50', press('Enter')),
@@ -57,18 +56,30 @@ const dialogues = [
         ],
         screenshot: 'salestable-report',
     },
-    { program: 'phonesplit', golden: 'phonesplit/tests/cases/prompt-example', steps: [typed('(555) 555-5555\n', '(555) 555-5555', press('Enter'))] },
-    { program: 'ncompare', golden: 'ncompare/tests/cases/less-over-three', steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }] },
-    { program: 'caseconv', golden: 'caseconv/tests/mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', press('Enter'))] },
-    { program: 'caseconv', golden: 'caseconv/tests/empty-input', steps: [{ click: endInputButton, sends: null }] },
+    { program: 'phonesplit', golden: 'phonesplit.prompt-example', steps: [typed('(555) 555-5555\n', '(555) 555-5555', press('Enter'))] },
+    { program: 'ncompare', golden: 'ncompare.less-over-three', steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }] },
+    { program: 'caseconv', golden: 'caseconv.mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', press('Enter'))] },
+    { program: 'caseconv', golden: 'caseconv.empty-input', steps: [{ click: endInputButton, sends: null }] },
     {
-        program: 'floatsum', golden: 'floatsum/tests/end-of-input-sums-what-was-read',
+        program: 'floatsum', golden: 'floatsum.end-of-input-sums-what-was-read',
         steps: [typed('1.25\n', '1.25', press('Enter')), typed('2\n', '2', press('Enter')), typed(null, press('Ctrl+D'))],
     },
-    { program: 'bubbleshrink', golden: 'bubble/tests/builtin-items-45-comparisons', steps: [] },
-    { program: 'bubblestop', golden: 'bubble/tests/builtin-items-36-comparisons', steps: [] },
-    { program: 'dicetally', golden: 'dicetally/tests/counts-of-one-second', clock: newYear2026, steps: [] },
+    { program: 'bubbleshrink', golden: 'bubbleshrink.builtin-items-45-comparisons', steps: [] },
+    { program: 'bubblestop', golden: 'bubblestop.builtin-items-36-comparisons', steps: [] },
+    { program: 'dicetally', golden: 'dicetally.counts-of-one-second', steps: [] },
 ];
+
+function caseOf(test) {
+    const found = cases.find((c) => c.test === test);
+    assert.ok(found, `the build has no golden case ${test}`);
+    return found;
+}
+
+// The page's clock, in milliseconds, where a dialogue's case stops it.
+for (const dialogue of dialogues) {
+    const { clock } = caseOf(dialogue.golden);
+    dialogue.clock = clock === '' ? undefined : Number(clock) * 1000;
+}
 
 // The rows that a terminal like the page's shows for `text`.
 async function screenOf(text) {
@@ -108,9 +119,7 @@ async function underNode({ program, clock, steps }) {
 }
 
 function goldenOutput({ golden, boxLine }) {
-    const [inSources, inBuild] = [source, build].map((root) => join(root, `${golden}.out`));
-    const file = existsSync(inSources) ? inSources : inBuild;
-    const text = readFileSync(file, 'utf8');
+    const text = readFileSync(`${caseOf(golden).files}.out`, 'utf8');
     return boxLine ? text.replaceAll('|', '│') : text;
 }
 
@@ -174,7 +183,7 @@ describe(`the page in ${engine}`, { skip: unavailable(engine) ?? false }, () => 
     });
 
     for (const dialogue of dialogues) {
-        test(`${dialogue.program} gives ${basename(dialogue.golden)}`, async () => {
+        test(`${dialogue.program} gives ${dialogue.golden}`, async () => {
             const expected = await underNode(dialogue);
             assert.equal(expected.output.replaceAll(clearScreen, ''), goldenOutput(dialogue), 'under Node');
             const run = await startRun(browser, programButton(dialogue.program), dialogue.clock);

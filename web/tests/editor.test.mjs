@@ -52,11 +52,12 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         assert.ok(done, `the source has no ${from}`);
     }
 
-    // Presses Run, and waits for the changed program to reach `states`.
+    // Presses Run, and waits for the changed program to reach `states`, or
+    // to end, as a program that cannot start does at once.
     async function runChanged(states) {
         const { run } = await browser.evaluate(shown);
         await browser.click('#run-source');
-        return settled(browser, run, states, compileTimeout);
+        return settled(browser, run, [...states, 'ended'], compileTimeout);
     }
 
     test('a changed prompt is shown, and the program answers a typed line', async () => {

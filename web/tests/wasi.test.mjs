@@ -30,22 +30,20 @@ describe('imports', () => {
 });
 
 // Each golden case as the build registers it (cases.json): its input at
-// once, the C locale unless the case is of another, its clock stopped when
-// the case says so, and not a terminal.
+// once, in its locale, its clock stopped when the case says so, and not a
+// terminal.
 describe('golden cases', () => {
-    const locales = { 'report-utf8': 'C.UTF-8' };
     const cases = JSON.parse(readFileSync(process.env.CASES, 'utf8'));
     test('every program has its cases', () => {
         assert.deepEqual([...new Set(cases.map((c) => c.program))].sort(), [...programs].sort());
     });
-    for (const { program: name, test: testName, files, clock } of cases) {
+    for (const { program: name, test: testName, files, locale, clock } of cases) {
         test(testName, async () => {
             const input = existsSync(`${files}.in`) ? readFileSync(`${files}.in`) : null;
-            const stoppedAt = clock === '' ? undefined : Date.parse(`${clock.replace(' ', 'T')}Z`);
             const result = await runDialogue(program(name), {
                 steps: input === null ? [] : [input],
-                env: { LC_ALL: locales[basename(files)] ?? 'C' },
-                realTime: stoppedAt === undefined ? undefined : () => stoppedAt,
+                env: { LC_ALL: locale },
+                realTime: clock === '' ? undefined : () => Number(clock) * 1000,
             });
             assert.equal(result.output, readFileSync(`${files}.out`, 'utf8'));
             assert.equal(result.errors, '');
