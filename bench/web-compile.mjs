@@ -11,22 +11,14 @@
 //
 //   node bench/web-compile.mjs <site folder> <native libconsole.a> <source root> [runs]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { engines, launch, serve, unavailable } from '../web/tests/driver.mjs';
+import { inEachEngine, median, sizeOf } from './browsers.mjs';
 
 const [site, nativeArchive, root, runs = 5] = process.argv.slice(2);
 const build = JSON.parse(readFileSync(join(site, 'compiler', 'build.json'), 'utf8'));
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-const sizeOf = (path) => (statSync(path).isDirectory()
-    ? readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0)
-    : statSync(path).size);
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
 // The native compile and link, with the page's options less its -I, which
@@ -74,33 +66,19 @@ const runChanged = (from, to) => `import('@codemirror/view').then(({ EditorView 
     document.getElementById('run-source').click();
 }))`;
 
-const server = await serve(site);
-try {
-    for (const engine of engines) {
-        if (unavailable(engine)) {
-            console.log(unavailable(engine));
-            continue;
-        }
-        const browser = await launch(engine);
-        try {
-            await browser.open(`${server.url}#caseconv`);
-            await browser.waitFor(`document.querySelector('#status').dataset.state`, { until: (state) => state === 'reading' });
-            const before = await browser.evaluate(loaded);
-            const first = await browser.evaluate(runChanged('Enter a string: ', 'Prompt 0: '));
-            const again = [];
-            for (let run = 1; run <= runs; ++run) {
-                again.push(await browser.evaluate(runChanged(`Prompt ${run - 1}: `, `Prompt ${run}: `)));
-            }
-            console.log(`\n${engine}:`);
-            console.log(`  loaded before Run, caseconv chosen: ${megabytes(before.bytes)}, from another host: ${before.elsewhere.length}`);
-            console.log(`  first Run, compiler fetched from 127.0.0.1, to the prompt: ${first.toFixed(0)} ms`);
-            const ratio = median(again) / median(native);
-            console.log(`  Run with the compiler loaded, to the prompt: ${median(again).toFixed(0)} ms (median of ${runs}), `
-                + `${ratio.toFixed(2)} x native (target 6) ${ratio <= 6 ? 'ok' : 'MISSED'}`);
-        } finally {
-            await browser.close();
-        }
+await inEachEngine(site, async (browser, url, engine) => {
+    await browser.open(`${url}#caseconv`);
+    await browser.waitFor(`document.querySelector('#status').dataset.state`, { until: (state) => state === 'reading' });
+    const before = await browser.evaluate(loaded);
+    const first = await browser.evaluate(runChanged('Enter a string: ', 'Prompt 0: '));
+    const again = [];
+    for (let run = 1; run <= runs; ++run) {
+        again.push(await browser.evaluate(runChanged(`Prompt ${run - 1}: `, `Prompt ${run}: `)));
     }
-} finally {
-    server.close();
-}
+    console.log(`\n${engine}:`);
+    console.log(`  loaded before Run, caseconv chosen: ${megabytes(before.bytes)}, from another host: ${before.elsewhere.length}`);
+    console.log(`  first Run, compiler fetched from 127.0.0.1, to the prompt: ${first.toFixed(0)} ms`);
+    const ratio = median(again) / median(native);
+    console.log(`  Run with the compiler loaded, to the prompt: ${median(again).toFixed(0)} ms (median of ${runs}), `
+        + `${ratio.toFixed(2)} x native (target 6) ${ratio <= 6 ? 'ok' : 'MISSED'}`);
+});

@@ -5,15 +5,12 @@
 // afresh: the median over several loads of the page.
 //
 //   node bench/web-page.mjs <site folder> [loads]      (default 5 loads)
-import { readdirSync, statSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { engines, launch, serve, unavailable } from '../web/tests/driver.mjs';
+import { engines, inEachEngine, median, sizeOf } from './browsers.mjs';
 
 const [site, loads = 5] = process.argv.slice(2);
 
-const sizeOf = (path) => (statSync(path).isDirectory()
-    ? readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0)
-    : statSync(path).size);
 console.log(`site: ${sizeOf(site)} bytes in all`);
 for (const file of readdirSync(join(site, 'programs')).filter((name) => name.endsWith('.wasm'))) {
     console.log(`programs/${file}: ${sizeOf(join(site, 'programs', file))} bytes`);
@@ -35,43 +32,23 @@ const choose = (name) => `new Promise((resolve) => {
     document.querySelector('#programs button[data-program="${name}"]').click();
 })`;
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-
-const server = await serve(site);
 const times = new Map();  // program: { engine: [milliseconds of each load] }
 const readsNothing = new Set();
-try {
-    for (const engine of engines) {
-        if (unavailable(engine)) {
-            console.log(unavailable(engine));
-            continue;
-        }
-        const browser = await launch(engine);
-        try {
-            for (let load = 1; load <= loads; ++load) {
-                await browser.open(`${server.url}?load=${load}`);
-                const programs = await browser.evaluate(`[...document.querySelectorAll('#programs button[data-program]')]
-                    .map((button) => button.dataset.program)`);
-                for (const name of programs) {
-                    const { state, ms } = await browser.evaluate(choose(name));
-                    if (state === 'ended') {
-                        readsNothing.add(name);
-                    }
-                    times.set(name, times.get(name) ?? {});
-                    (times.get(name)[engine] ??= []).push(ms);
-                }
+await inEachEngine(site, async (browser, url, engine) => {
+    for (let load = 1; load <= loads; ++load) {
+        await browser.open(`${url}?load=${load}`);
+        const programs = await browser.evaluate(`[...document.querySelectorAll('#programs button[data-program]')]
+            .map((button) => button.dataset.program)`);
+        for (const name of programs) {
+            const { state, ms } = await browser.evaluate(choose(name));
+            if (state === 'ended') {
+                readsNothing.add(name);
             }
-        } finally {
-            await browser.close();
+            times.set(name, times.get(name) ?? {});
+            (times.get(name)[engine] ??= []).push(ms);
         }
     }
-} finally {
-    server.close();
-}
+});
 
 const column = (text) => String(text).padStart(10);
 console.log(`\nfirst prompt after choosing, fetched and compiled, ms (median of ${loads} loads):`);
