@@ -66,12 +66,12 @@ export class Editor {
             const at = Math.max(from, Math.min(from + column - 1, to - 1));
             return { from: at, to: Math.min(at + 1, to), severity, message };
         });
-        const spec = setDiagnostics(this.view.state, marks);
+        const transaction = setDiagnostics(this.view.state, marks);
         const firstError = marks.find(({ severity }) => severity === 'error');
         if (firstError !== undefined) {
-            spec.selection = { anchor: firstError.from };
-            spec.scrollIntoView = true;
+            transaction.selection = { anchor: firstError.from };
+            transaction.scrollIntoView = true;
         }
-        this.view.dispatch(spec);
+        this.view.dispatch(transaction);
     }
 }
