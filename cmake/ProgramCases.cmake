@@ -24,10 +24,9 @@
 # Every case registered so far is in the GLOBAL property PROGRAM_CASES, as
 # "<program>|<test>|<files>|<locale>|<seconds>": its program, its test's
 # name, its files <files>.in (when there is one) and <files>.out, its
-# locale, and the seconds its clock stands at (empty when it runs). The
-# first case that a program registers in the C locale is also kept, for the
-# check of the installed programs, in the GLOBAL property
-# PROGRAM_FIRST_CASE_<program> as "<files>|<seconds>".
+# locale, and the seconds its clock stands at (empty when it runs).
+# program_case_fields(<entry>) sets caseProgram, caseTest, caseFiles,
+# caseLocale and caseClock from one of them.
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
@@ -126,10 +125,6 @@ function(add_program_case program case files locale clock)
         FIXTURES_REQUIRED "${fixtures}")
     set_property(GLOBAL APPEND PROPERTY PROGRAM_CASES
         "${program}|${program}.${case}|${files}|${locale}|${clock}")
-    get_property(hasFirstCase GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} SET)
-    if(locale STREQUAL "C" AND NOT hasFirstCase)
-        set_property(GLOBAL PROPERTY PROGRAM_FIRST_CASE_${program} "${files}|${clock}")
-    endif()
 endfunction()
 
 function(add_program_cases program)
@@ -186,3 +181,12 @@ function(add_program_case_table program)
         add_program_case(${program} ${case} ${dir}/${case} C "")
     endforeach()
 endfunction()
+
+macro(program_case_fields entry)
+    string(REPLACE "|" ";" caseFields "${entry}")
+    list(GET caseFields 0 caseProgram)
+    list(GET caseFields 1 caseTest)
+    list(GET caseFields 2 caseFiles)
+    list(GET caseFields 3 caseLocale)
+    list(GET caseFields 4 caseClock)
+endmacro()
