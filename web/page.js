@@ -1,9 +1,10 @@
 // The page: the list of programs, a terminal that runs the one chosen, and
 // beside it the program's source in an editor, and its manual page. Run
-// compiles the source as the user changed it, in the page
-// (compilerworker.js), and runs that. Each program has a link of its own,
+// compiles the source as the user changed it, in the page (compile.js),
+// and runs that. Each program has a link of its own,
 // #name, which the back button follows.
 import { Terminal } from '@xterm/xterm';
+import { compile, diagnosticsOf, fileName } from './compile.js';
 import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
 
@@ -66,7 +67,6 @@ async function fetched(path, as) {
 // each one's name, source file, summary and the archives it links.
 const programs = fetched('programs.json', 'json');
 const programNamed = async (name) => (await programs).find((program) => program.name === name);
-const fileName = (program) => program.source.split('/').pop();
 const buttons = [...document.querySelectorAll('#programs button')];
 for (const button of buttons) {
     // A link of the program's own: the back button comes back to it.
@@ -253,44 +253,14 @@ async function startProgram(name, changedModule) {
     }
 }
 
-// The compiler, in a worker that keeps it for every compile of the page,
-// made on the first Run of a changed program. It compiles one source after
-// another; each compile has a number, which its result names.
-let compiler = null;
-let compiles = 0;
 const fetching = document.getElementById('fetching');
 const progress = document.getElementById('progress');
-function compiled(program, source) {
-    if (compiler === null) {
-        compiler = new Worker('compilerworker.js', { type: 'module' });
-    }
-    const id = ++compiles;
-    return new Promise((resolve) => {
-        compiler.onmessage = ({ data }) => {
-            if (data.type === 'progress') {
-                fetching.hidden = data.done === data.total;
-                progress.max = data.total;
-                progress.value = data.done;
-                const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
-                document.getElementById('progress-text').textContent =
-                    `${megabytes(data.done)} of ${megabytes(data.total)} MB`;
-            } else if (data.id === id) {
-                resolve(data);
-            }
-        };
-        compiler.postMessage({ id, source, file: fileName(program), archives: program.archives });
-    });
-}
-
-// clang's diagnostics of the file, without their colours: each one's line,
-// column, severity and message.
-function diagnosticsOf(text, file) {
-    const plain = text.replace(/\x1b\[[0-9;]*m/g, '');
-    const severities = { error: 'error', 'fatal error': 'error', warning: 'warning', note: 'info' };
-    const pattern = /^([^:\n]+):(\d+):(\d+): (error|fatal error|warning|note): (.*)$/gm;
-    return [...plain.matchAll(pattern)].filter((match) => match[1] === file).map((match) => ({
-        line: Number(match[2]), column: Number(match[3]), severity: severities[match[4]], message: match[5],
-    }));
+function showProgress(done, total) {
+    fetching.hidden = done === total;
+    progress.max = total;
+    progress.value = done;
+    const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
+    document.getElementById('progress-text').textContent = `${megabytes(done)} of ${megabytes(total)} MB`;
 }
 
 // Run: the program as the site has it when its source is unchanged, else
@@ -306,7 +276,7 @@ async function runShown() {
     const thisRun = nextRun(program.name);
     const file = fileName(program);
     showStatus('compiling', `Compiling ${file}`);
-    const result = await compiled(program, source);
+    const result = await compile(program, source, showProgress);
     if (runCount !== thisRun) {
         return;
     }
