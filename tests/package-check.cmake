@@ -1,5 +1,5 @@
-# Builds the Debian package and checks it: the programs of
-# cmake/Programs.cmake in /usr/bin, and nothing else there, stripped; their
+# Builds the Debian package and checks it: the programs of the build
+# (PROGRAMS) in /usr/bin, and nothing else there, stripped; their
 # manual pages in /usr/share/man/man1, and nothing else there; the pages
 # and the changelog compressed so that the bytes depend on the
 # contents alone; the copyright file with the licence of LICENSE; and the
@@ -12,9 +12,13 @@
 # relocations made read-only (GNU_RELRO) and bound at start-up (BIND_NOW).
 #
 #   cmake -DBUILD=<build folder> -DOUTPUT=<folder> -DSOURCE=<source folder>
-#         [-DHARDENED=ON] -P package-check.cmake
+#         ["-DPROGRAMS=<program>;..."] [-DHARDENED=ON] -P package-check.cmake
+#
+# Without PROGRAMS, the programs are those of cmake/Programs.cmake.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
+if(NOT DEFINED PROGRAMS)
+    include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
+endif()
 
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${OUTPUT}
