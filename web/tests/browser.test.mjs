@@ -49,8 +49,8 @@ const clearScreen = '\x1b[H\x1b[2J';
 const press = (key) => ({ press: key });
 const typed = (sends, ...keys) => ({ keys, sends });
 // Each program in its dialogue of the table: each answer typed once its
-// prompt is on the screen, and Enter pressed; the run ends with the
-// table's result on the screen. The clock stands still, for dicetally.
+// prompt is on the screen, and Enter pressed; the output then holds the
+// table's result. The clock stands still, for dicetally.
 const newYear2026 = Date.UTC(2026, 0, 1);
 const tableDialogues = table.map(({ program, dialogue = [], result = '' }) => ({
     program, result, clock: newYear2026,
