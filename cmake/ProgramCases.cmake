@@ -21,12 +21,13 @@
 # into cases/<case>.in and cases/<case>.out in the build folder, where its
 # test reads them as it reads a case's files; one table a folder.
 #
-# Every case registered so far is in the GLOBAL property PROGRAM_CASES, as
-# "<program>|<test>|<files>|<locale>|<seconds>": its program, its test's
-# name, its files <files>.in (when there is one) and <files>.out, its
-# locale, and the seconds its clock stands at (empty when it runs).
-# program_case_fields(<entry>) sets caseProgram, caseTest, caseFiles,
-# caseLocale and caseClock from one of them.
+# Every case registered so far is in the GLOBAL property PROGRAM_CASES, a
+# JSON array with an object for each case: "program", its program; "test",
+# its test's name; "files", its files <files>.in (when there is one) and
+# <files>.out; "locale"; and "clock", the seconds its clock stands at (""
+# when it runs). The build writes it into cases.json in the build folder
+# (write_program_cases, PROGRAM_CASES_FILE), which the install check and the web page's tests
+# read; CMake reads it with string(JSON).
 #
 # In a cross build the program runs under the cross-compiling emulator:
 # wine for Windows, qemu for the other Linux machines, Node for WebAssembly.
@@ -97,6 +98,13 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     set(PROGRAM_TEST_FIXTURES emulator)
 endif()
 
+# Sets <variable> to <text> as a JSON string, in quotes.
+function(json_string variable text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${variable} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
 # Registers the test <program>.<case> on the case's files, <files>.in and
 # <files>.out.
 function(add_program_case program case files locale clock)
@@ -123,8 +131,19 @@ function(add_program_case program case files locale clock)
     endif()
     set_tests_properties(${program}.${case} PROPERTIES TIMEOUT 20
         FIXTURES_REQUIRED "${fixtures}")
-    set_property(GLOBAL APPEND PROPERTY PROGRAM_CASES
-        "${program}|${program}.${case}|${files}|${locale}|${clock}")
+    get_property(cases GLOBAL PROPERTY PROGRAM_CASES)
+    if(NOT cases)
+        set(cases "[]")
+    endif()
+    set(test ${program}.${case})
+    set(entry "{}")
+    foreach(field program test files locale clock)
+        json_string(value "${${field}}")
+        string(JSON entry SET "${entry}" ${field} "${value}")
+    endforeach()
+    string(JSON count LENGTH "${cases}")
+    string(JSON cases SET "${cases}" ${count} "${entry}")
+    set_property(GLOBAL PROPERTY PROGRAM_CASES "${cases}")
 endfunction()
 
 function(add_program_cases program)
@@ -182,11 +201,9 @@ function(add_program_case_table program)
     endforeach()
 endfunction()
 
-macro(program_case_fields entry)
-    string(REPLACE "|" ";" caseFields "${entry}")
-    list(GET caseFields 0 caseProgram)
-    list(GET caseFields 1 caseTest)
-    list(GET caseFields 2 caseFiles)
-    list(GET caseFields 3 caseLocale)
-    list(GET caseFields 4 caseClock)
-endmacro()
+# Writes every case registered into cases.json, once all are.
+set(PROGRAM_CASES_FILE ${PROJECT_BINARY_DIR}/cases.json)
+function(write_program_cases)
+    get_property(cases GLOBAL PROPERTY PROGRAM_CASES)
+    file(CONFIGURE OUTPUT ${PROGRAM_CASES_FILE} CONTENT "@cases@\n" @ONLY)
+endfunction()

@@ -5,12 +5,12 @@
 # same install rules fill (package-check.cmake), and the manual pages
 # render in the tests manual.<program>.
 #
-#   cmake -DBUILD=<build folder> -DPREFIX=<folder>
-#         "-DCASES=<program>|<case files>|<seconds>;..."
-#         -DCLOCK_LIBRARY=<stand-in> -P install-check.cmake
+#   cmake -DBUILD=<build folder> -DPREFIX=<folder> "-DPROGRAMS=<program>;..."
+#         -DCASES=<cases.json> -DCLOCK_LIBRARY=<stand-in> -P install-check.cmake
 #
-# A case's files are <case files>.in (an empty input when there is none)
-# and <case files>.out; its clock stands still when seconds are given.
+# CASES is the build's list of golden cases (see cmake/ProgramCases.cmake);
+# a case's files are <files>.in (an empty input when there is none) and
+# <files>.out, and its clock stands still when it gives seconds.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -20,12 +20,27 @@ if(NOT status STREQUAL "0")
     message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
+file(READ ${CASES} cases)
+string(JSON caseCount LENGTH "${cases}")
 set(failures "")
-foreach(entry IN LISTS CASES)
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 program)
-    list(GET parts 1 files)
-    list(GET parts 2 seconds)
+foreach(program IN LISTS PROGRAMS)
+    set(files "")
+    if(caseCount GREATER 0)
+        math(EXPR last "${caseCount} - 1")
+        foreach(at RANGE ${last})
+            string(JSON caseProgram GET "${cases}" ${at} program)
+            string(JSON locale GET "${cases}" ${at} locale)
+            if(caseProgram STREQUAL program AND locale STREQUAL "C")
+                string(JSON files GET "${cases}" ${at} files)
+                string(JSON seconds GET "${cases}" ${at} clock)
+                break()
+            endif()
+        endforeach()
+    endif()
+    if(files STREQUAL "")
+        string(APPEND failures "${program} has no golden case in the C locale to run installed\n")
+        continue()
+    endif()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PREFIX}/bin/${program} -DCASE=${files} -DLOCALE=C
             -DCLOCK=${seconds} -DCLOCK_LIBRARY=${CLOCK_LIBRARY} -DACTUAL=${PREFIX}/${program}

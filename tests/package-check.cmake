@@ -1,10 +1,10 @@
-# Builds the Debian package and checks it: the programs of
-# cmake/Programs.cmake in /usr/bin, and nothing else there, stripped; their
+# Builds the Debian package and checks it: the programs of the build
+# (PROGRAMS) in /usr/bin, and nothing else there, stripped; their
 # manual pages in /usr/share/man/man1, and nothing else there; the pages
 # and the changelog compressed so that the bytes depend on the
 # contents alone; the copyright file with the licence of LICENSE; and the
-# metadata, with the dependencies that dpkg-shlibdeps found and the version
-# that the changelog gives.
+# metadata, with the dependencies that dpkg-shlibdeps found, the version
+# that the changelog gives, and a description that names each program.
 #
 # With -DHARDENED=ON, as for the release build, each program must also show
 # the hardening of Debian's build flags: the stack protector's check
@@ -12,9 +12,13 @@
 # relocations made read-only (GNU_RELRO) and bound at start-up (BIND_NOW).
 #
 #   cmake -DBUILD=<build folder> -DOUTPUT=<folder> -DSOURCE=<source folder>
-#         [-DHARDENED=ON] -P package-check.cmake
+#         ["-DPROGRAMS=<program>;..."] [-DHARDENED=ON] -P package-check.cmake
+#
+# Without PROGRAMS, the programs are those of cmake/Programs.cmake.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
+if(NOT DEFINED PROGRAMS)
+    include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Programs.cmake)
+endif()
 
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${OUTPUT}
@@ -126,6 +130,14 @@ foreach(field "Package: consoleprograms" "Version: [0-9]+\\.[0-9]+\\.[0-9]+"
         "Maintainer: .+" "Description: .+" "Depends: .*libc6")
     if(NOT fields MATCHES "(^|\n)${field}")
         string(APPEND failures "the package has no field '${field}':\n${fields}\n")
+    endif()
+endforeach()
+
+# The description names each program.
+string(REGEX MATCH "Description: [^\n]*(\n [^\n]*)*" description "${fields}")
+foreach(program IN LISTS PROGRAMS)
+    if(NOT description MATCHES "[ \n]${program}[,.]")
+        string(APPEND failures "the package's description does not name ${program}:\n${description}\n")
     endif()
 endforeach()
 

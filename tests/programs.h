@@ -1,7 +1,9 @@
 // What the process tests know of each program, one row a program, so that a
 // test that runs every program, or every program of a kind, takes them from
-// here. tests/programs_test.cpp checks that the rows name exactly the
-// programs of the build.
+// here. The rows come from each program's tests/<program>.dialogue.json
+// (see cmake/ProgramDialogues.cmake), which the web page's tests read too;
+// tests/programs_test.cpp checks that they name exactly the programs of the
+// build.
 // Also the name generator for tests that combine a program with other
 // parameters.
 #pragma once

@@ -1,6 +1,6 @@
-// The tests' table of programs follows the build's list of them: a program
-// added to the list and not to the table would be left out of every test
-// that takes its programs from the table.
+// The tests' table of programs, which the build writes from each program's
+// dialogue, follows the build's list of them: a program left out of the
+// table would be left out of every test that takes its programs from it.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -29,7 +29,7 @@ const asyncStackSize = 32768;
 const encoder = new TextEncoder();
 
 // Thrown by proc_exit: it ends the program, whatever it was doing.
-export class ProgramExit extends Error {
+class ProgramExit extends Error {
     constructor(status) {
         super(`exit status ${status}`);
         this.status = status;
@@ -37,7 +37,7 @@ export class ProgramExit extends Error {
 }
 
 // The "KEY=VALUE" strings of an environment object.
-export function environmentStrings(environment) {
+function environmentStrings(environment) {
     return Object.entries(environment).map(([name, value]) => `${name}=${value}`);
 }
 

@@ -13,9 +13,11 @@ import { launch, serve, unavailable } from './driver.mjs';
 import { runDialogue } from './harness.mjs';
 
 const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;
-const programs = process.env.PROGRAMS.split(',');  // the build's list of them
 // The golden cases as the build registers them: their files and clocks.
 const cases = JSON.parse(readFileSync(process.env.CASES, 'utf8'));
+// Each program's dialogue, in the order of the build's list of them, as the
+// process tests hold it too (dialogues.json, see cmake/ProgramDialogues.cmake).
+const table = JSON.parse(readFileSync(process.env.DIALOGUES, 'utf8'));
 
 // What the test knows of the page: a button for each program, the
 // terminal's rows as xterm.js draws them, and the status, which tells of a
@@ -46,7 +48,21 @@ const clearScreen = '\x1b[H\x1b[2J';
 // line as the box-drawing character, where the case's C locale has |.
 const press = (key) => ({ press: key });
 const typed = (sends, ...keys) => ({ keys, sends });
+// Each program in its dialogue of the table: each answer typed once its
+// prompt is on the screen, and Enter pressed; the output then holds the
+// table's result. The clock stands still, for dicetally.
+const newYear2026 = Date.UTC(2026, 0, 1);
+const tableDialogues = table.map(({ program, dialogue = [], result = '' }) => ({
+    program, result, clock: newYear2026,
+    steps: dialogue.filter(({ answer }) => answer !== '').map(({ prompt, answer }) => {
+        assert.match(answer, /^[^\n]*\n$/, `${program}'s answer ${JSON.stringify(answer)} is not one line`);
+        return { ...typed(answer, answer.slice(0, -1), press('Enter')), prompt };
+    }),
+}));
+// Then the page's other ways to give a program its input (a line edited,
+// a paste, the end of input), each on a golden case.
 const dialogues = [
+    ...tableDialogues,
     {
         program: 'salestable', golden: 'salestable.one-entry-and-one-invalid', boxLine: true,
         steps: [
@@ -56,17 +72,12 @@ const dialogues = [
         ],
         screenshot: 'salestable-report',
     },
-    { program: 'phonesplit', golden: 'phonesplit.prompt-example', steps: [typed('(555) 555-5555\n', '(555) 555-5555', press('Enter'))] },
     { program: 'ncompare', golden: 'ncompare.less-over-three', steps: [{ paste: 'apple\napricot\n3\n', sends: 'apple\napricot\n3\n' }] },
-    { program: 'caseconv', golden: 'caseconv.mixed-text', steps: [typed('Hello, World 42\n', 'Hello, World 42', press('Enter'))] },
     { program: 'caseconv', golden: 'caseconv.empty-input', steps: [{ click: endInputButton, sends: null }] },
     {
         program: 'floatsum', golden: 'floatsum.end-of-input-sums-what-was-read',
         steps: [typed('1.25\n', '1.25', press('Enter')), typed('2\n', '2', press('Enter')), typed(null, press('Ctrl+D'))],
     },
-    { program: 'bubbleshrink', golden: 'bubbleshrink.builtin-items-45-comparisons', steps: [] },
-    { program: 'bubblestop', golden: 'bubblestop.builtin-items-36-comparisons', steps: [] },
-    { program: 'dicetally', golden: 'dicetally.counts-of-one-second', steps: [] },
 ];
 
 function caseOf(test) {
@@ -76,7 +87,7 @@ function caseOf(test) {
 }
 
 // The page's clock, in milliseconds, where a dialogue's case stops it.
-for (const dialogue of dialogues) {
+for (const dialogue of dialogues.filter(({ golden }) => golden !== undefined)) {
     const { clock } = caseOf(dialogue.golden);
     dialogue.clock = clock === '' ? undefined : Number(clock) * 1000;
 }
@@ -161,7 +172,7 @@ async function perform(browser, step) {
 }
 
 test('every program of the build has a dialogue', () => {
-    assert.deepEqual(programs.filter((name) => !dialogues.some((dialogue) => dialogue.program === name)), []);
+    assert.deepEqual(tableDialogues.map(({ program }) => program), process.env.PROGRAMS.split(','));
 });
 
 describe(`the page in ${engine}`, { skip: unavailable(engine) ?? false }, () => {
@@ -183,11 +194,18 @@ describe(`the page in ${engine}`, { skip: unavailable(engine) ?? false }, () => 
     });
 
     for (const dialogue of dialogues) {
-        test(`${dialogue.program} gives ${dialogue.golden}`, async () => {
+        test(`${dialogue.program} gives ${dialogue.golden ?? 'its dialogue'}`, async () => {
             const expected = await underNode(dialogue);
-            assert.equal(expected.output.replaceAll(clearScreen, ''), goldenOutput(dialogue), 'under Node');
+            if (dialogue.golden === undefined) {
+                assert.ok(expected.output.includes(dialogue.result), `under Node: ${expected.output}`);
+            } else {
+                assert.equal(expected.output.replaceAll(clearScreen, ''), goldenOutput(dialogue), 'under Node');
+            }
             const run = await startRun(browser, programButton(dialogue.program), dialogue.clock);
             for (const [i, step] of dialogue.steps.entries()) {
+                if (step.prompt !== undefined) {
+                    assert.ok(expected.atWaits[i].join('\n').includes(step.prompt.trim()), `under Node, no ${step.prompt}`);
+                }
                 await settled(browser, run, 'reading', expected.atWaits[i]);
                 await perform(browser, step);
             }

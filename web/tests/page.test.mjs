@@ -5,12 +5,15 @@
 // of any width), a link to each program with the back button, and the
 // site's icon. Keeps the phone's screenshots in OUTPUT.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch, serve, unavailable } from './driver.mjs';
 import { programButton, settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;
+// The site's programs, in the order of the build's list.
+const programs = JSON.parse(readFileSync(join(site, 'programs.json'), 'utf8')).map(({ name }) => name);
 
 async function runNumber(browser) {
     return (await browser.evaluate(shown)).run;
@@ -84,18 +87,16 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         // From the first control to the last, the link to the licences:
         // beyond it, the focus would go to the browser's own controls.
         await browser.evaluate(`document.querySelector('#programs button').focus()`);
-        const visited = ['salestable'];
+        const visited = [programs[0]];
         while (visited.at(-1) !== 'a' && visited.length < 30) {
             await browser.press('Tab');
             visited.push(await browser.evaluate(focused));
         }
-        const controls = [
-            'salestable', 'bubbleshrink', 'bubblestop', 'dicetally', 'phonesplit', 'ncompare', 'caseconv', 'floatsum',
-            'terminal', 'end-input', 'stop', 'source-tab', 'manual-tab', 'run-source', 'editor', 'a',
-        ];
+        const controls = [...programs, 'terminal', 'end-input', 'stop', 'source-tab', 'manual-tab', 'run-source', 'editor', 'a'];
         for (const control of controls) {
             assert.ok(visited.includes(control), `Tab never reaches ${control}: ${visited.join(', ')}`);
         }
+        assert.deepEqual(visited.filter((control) => programs.includes(control)), programs, 'the programs in the order of the build');
         const afterTerminal = visited[visited.indexOf('terminal') + 1];
         assert.equal(afterTerminal, 'end-input');
 
