@@ -1,27 +1,33 @@
-// bubbleshrink: lists ten built-in numbers, sorts them with a bubble sort
-// whose every pass stops one place earlier than the pass before, reports
-// how many comparisons it made (always 45) and lists the sorted numbers.
+// bubbleshrink: a bubble sort whose every pass stops one place earlier than
+// the pass before, since each pass carries the largest item it meets to its
+// end. All the passes are made, whatever the items.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "bubble/listing.h"
 #include "console/console.h"
 
+namespace {
+
+// What the program does, as --help, its manual page and the web page say it.
+constexpr console::Program program = {
+    "bubbleshrink",
+    "Bubble sorts ten numbers, each pass one shorter than the last, and counts the comparisons.",
+};
+
+}  // namespace
+
+// A named namespace, not the anonymous one, so that the tests can call the sort.
 namespace bubble {
 
 // Puts the items in ascending order, counting every comparison in
-// `counter`. Each pass compares the neighbours from the front and exchanges
-// a pair that is out of order, which carries the largest item of the pass
-// to its end; so each pass stops one place earlier than the pass before.
-// All the passes are made, whatever the items: for n items (n - 1) +
-// (n - 2) + ... + 1 comparisons, 45 for ten.
+// `counter`: for n items (n - 1) + (n - 2) + ... + 1, 45 for ten.
 void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter)
 {
     for (std::size_t pass = 1; pass < a.size(); ++pass) {
         for (std::size_t i = 0; i + pass < a.size(); ++i) {
-            // The comparison step: a pair out of order is exchanged
-            // through `hold`, equal items never; every comparison counts.
+            // A pair out of order is exchanged through `hold`, equal items never.
             if (a[i] > a[i + 1]) {
                 const std::int16_t hold = a[i];
                 a[i] = a[i + 1];
@@ -34,27 +40,27 @@ void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter)
 
 }  // namespace bubble
 
-namespace {
-
-constexpr console::Program program = {
-    "bubbleshrink",
-    "Bubble sorts ten built-in numbers, each pass one place shorter than the\n"
-    "last, and counts the comparisons. It reads nothing.",
-};
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
-    bubble::Items a = bubble::builtInItems;
+    std::array<std::int16_t, 10> a = {2, 6, 4, 8, 10, 12, 89, 68, 45, 37};
     int counter = 0;
 
     console::clrscr();
-    bubble::listOriginalOrder(a);
+    console::print("\nData items in original order:\n");
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n");
+
     bubble::sortWithShrinkingPasses(a, counter);
-    bubble::reportComparisons(counter);
-    bubble::listAscendingOrder(a);
+    console::print("\n%d comparison(s) made...\n", counter);
+
+    console::print("\nData items in ascending order:\n");
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n\n");
     return console::finish();
 }

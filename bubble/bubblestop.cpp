@@ -1,28 +1,35 @@
-// bubblestop: lists ten built-in numbers, sorts them with a bubble sort
-// that stops as soon as a pass exchanges nothing, reports how many
-// comparisons it made (36 for these numbers) and lists the sorted numbers.
+// bubblestop: a bubble sort that stops after the first pass that exchanges
+// nothing, since the items are then in order; `changeMade` tells it.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "bubble/listing.h"
 #include "console/console.h"
 
+namespace {
+
+// What the program does, as --help, its manual page and the web page say it.
+constexpr console::Program program = {
+    "bubblestop",
+    "Bubble sorts ten numbers until a pass exchanges nothing, and counts the comparisons.",
+};
+
+}  // namespace
+
+// A named namespace, not the anonymous one, so that the tests can call the sort.
 namespace bubble {
 
 // Puts the items in ascending order, counting every comparison in
-// `counter`. Each pass compares all pairs of neighbours, nine for ten
-// items, and exchanges a pair that is out of order; the sort stops after
-// the first pass that exchanges nothing, since the items are then in order,
-// and makes at most one pass fewer than there are items. For ten: 9
-// comparisons for items already in order, at most 9 passes and 81.
+// `counter`. Each pass compares all n - 1 pairs of neighbours, and there are
+// at most n - 1 passes: for ten items, 9 comparisons when they are already
+// in order, and at most 81.
 void sortUntilNoChange(std::span<std::int16_t> a, int& counter)
 {
     for (std::size_t pass = 1; pass < a.size(); ++pass) {
         bool changeMade = false;
         for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-            // The comparison step: a pair out of order is exchanged
-            // through `hold`, equal items never; every comparison counts.
+            // A pair out of order is exchanged through `hold`, equal items never.
             if (a[i] > a[i + 1]) {
                 const std::int16_t hold = a[i];
                 a[i] = a[i + 1];
@@ -39,27 +46,27 @@ void sortUntilNoChange(std::span<std::int16_t> a, int& counter)
 
 }  // namespace bubble
 
-namespace {
-
-constexpr console::Program program = {
-    "bubblestop",
-    "Bubble sorts ten built-in numbers, stopping after the first pass that\n"
-    "exchanges nothing, and counts the comparisons. It reads nothing.",
-};
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
-    bubble::Items a = bubble::builtInItems;
+    std::array<std::int16_t, 10> a = {2, 6, 4, 8, 10, 12, 89, 68, 45, 37};
     int counter = 0;
 
     console::clrscr();
-    bubble::listOriginalOrder(a);
+    console::print("\nData items in original order:\n");
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n");
+
     bubble::sortUntilNoChange(a, counter);
-    bubble::reportComparisons(counter);
-    bubble::listAscendingOrder(a);
+    console::print("\n%d comparison(s) made...\n", counter);
+
+    console::print("\nData items in ascending order:\n");
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n\n");
     return console::finish();
 }

@@ -1,30 +1,36 @@
-// caseconv: reads a line and prints it with its letters in upper case, then
-// in lower case. Only the 26 ASCII letters change; every other byte, letters
-// of other alphabets included, stays as it was typed.
+// caseconv: converts a line to upper and to lower case in place, one byte
+// at a time, by the distance between the two alphabets of ASCII. Only the 26
+// ASCII letters change; every other byte, letters of other alphabets
+// included, stays as it was typed.
 #include "console/console.h"
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "caseconv",
-    "Prints a line with its ASCII letters, a to z, in upper case, then in lower\n"
-    "case; every other byte, letters of other alphabets included, stays as it\n"
-    "was typed. It reads one line from standard input.",
+    "Prints a line with its ASCII letters in upper case and in lower case.",
 };
 
-// The letters a to z in upper case, in place; every other byte stays.
-void strupr(console::Line& s)
+// The letters a to z of the string in upper case, in place; every other
+// byte stays.
+void strupr(char* s)
 {
-    for (char& c : s) {
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (char* c = s; *c != '\0'; ++c) {
+        if (*c >= 'a' && *c <= 'z') {
+            *c = static_cast<char>(*c - 'a' + 'A');
+        }
     }
 }
 
-// The letters A to Z in lower case, in place; every other byte stays.
-void strlwr(console::Line& s)
+// The letters A to Z of the string in lower case, in place; every other
+// byte stays.
+void strlwr(char* s)
 {
-    for (char& c : s) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    for (char* c = s; *c != '\0'; ++c) {
+        if (*c >= 'A' && *c <= 'Z') {
+            *c = static_cast<char>(*c - 'A' + 'a');
+        }
     }
 }
 
@@ -39,10 +45,10 @@ int main(int argc, char* argv[])
     console::Line s;
     console::readLine(s);  // the end of input reads as an empty line
 
-    strupr(s);
+    strupr(s.data());
     console::print("\n\n\tIn uppercase: ");
-    console::write(s.c_str());  // as "%s" shows it: up to a NUL byte, if the line holds one
-    strlwr(s);
+    console::write(s.c_str());  // a C string: up to its first NUL byte, if it holds one
+    strlwr(s.data());
     console::print("\n\n\tIn lowercase: ");
     console::write(s.c_str());
     console::print("\n\n\n");

@@ -1,7 +1,5 @@
-// dicetally: throws two dice 36000 times and prints, for every sum from 2 to
-// 12, how many throws gave it. The throws come from a pseudo-random
-// generator seeded once from the clock, so every run gives other counts,
-// except that two runs in the same second give the same.
+// dicetally: an array of counters, one for every sum of two dice, each
+// counting the throws of pseudo-random dice that gave its sum.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +9,10 @@
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "dicetally",
-    "Throws two dice 36000 times and prints how often each sum from 2 to 12\n"
-    "came up. It reads nothing; the throws are seeded from the clock.",
+    "Throws two dice 36000 times and prints how often each sum from 2 to 12 came up.",
 };
 
 constexpr int throwCount = 36000;
@@ -23,8 +21,9 @@ constexpr std::size_t faces = 6;
 // The sums of two dice, from 2 to 12.
 constexpr std::size_t sumCount = 2 * faces - 1;
 
-// The generator that the C standard gives as its example of rand(): values
-// from 0 to 32767, and for a given seed the same values on every system.
+// The generator that the C standard gives as its example of rand(), values
+// from 0 to 32767, written out so that a seed throws the same dice on every
+// system, where each system's own rand() throws others.
 std::size_t nextRandom(std::uint32_t& state)
 {
     state = state * 1103515245U + 12345U;
@@ -37,7 +36,8 @@ int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
-    // Only the low 16 bits of the time reach the seed.
+    // Seeded once from the clock, so that each run throws other dice, with
+    // the low 16 bits of the time, as a 16-bit unsigned seed holds it.
     std::uint32_t randomState = static_cast<std::uint16_t>(std::time(nullptr));
 
     // Element k counts the throws whose sum is k + 2.

@@ -1,13 +1,13 @@
-// floatsum: asks for four numbers, each read in single precision, and prints
-// their sum, added up in double precision, with four decimals.
+// floatsum: each number is read in single precision, a float, and the sum
+// is added up in double precision, which keeps more digits than a float.
 #include "console/console.h"
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "floatsum",
-    "Adds up four numbers, each in single precision, and prints their sum with\n"
-    "four decimals. It reads the numbers from standard input.",
+    "Adds up four numbers in floating point and prints the sum with four decimals.",
 };
 
 constexpr int valueCount = 4;

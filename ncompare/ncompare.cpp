@@ -1,6 +1,7 @@
-// ncompare: reads two lines and a character count, compares the lines over
-// at most that many characters, and says whether the first is equal to,
-// less than or greater than the second.
+// ncompare: compares two strings with strncmp, which stops at the first
+// difference, at the end of both strings or after the given count of
+// characters, and gives its verdict as a negative, zero or positive number.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -10,11 +11,10 @@
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "ncompare",
-    "Compares two lines over a given number of characters and says whether the\n"
-    "first is equal to, less than or greater than the second. It reads the two\n"
-    "lines, then the count, from standard input.",
+    "Compares two lines over a given number of characters: equal, less than or greater than.",
 };
 
 // Asks for the count until a number comes, and gives the number of bytes to

@@ -1,86 +1,80 @@
-// phonesplit: reads a telephone number typed as "(555) 555-5555", checks
-// that it holds the four punctuation characters of that form, and splits it
-// with the string tokeniser into the area code and the number, which it
-// prints as two integers (the second group of digits joined to the third).
-#include <algorithm>
-#include <charconv>
-#include <concepts>
-#include <cstdint>
+// phonesplit: checks that a telephone number holds the four punctuation
+// characters of its form, then cuts it into its parts with the string
+// tokeniser, strtok, and prints the area code and the number as integers.
 #include <cstring>
-#include <optional>
-#include <string_view>
-#include <system_error>
+#include <initializer_list>
 
 #include "console/console.h"
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "phonesplit",
-    "Splits a telephone number typed as (555) 555-5555 into its area code and\n"
-    "its number. It reads one line from standard input.",
+    "Splits a telephone number typed as (555) 555-5555 into its area code and its number.",
 };
 
-// The number that a part of the line holds: decimal digits, with white
-// space before or after them, and nothing else. Gives nothing for any
-// other part, or when the number does not fit T.
-template <std::signed_integral T>
-std::optional<T> numberIn(std::string_view part)
+// The largest area code and number, those of 16 and of 32 bits.
+constexpr long long maxAreaCode = 32767;
+constexpr long long maxTelNumber = 2147483647;
+
+// The number that the digits of the groups make together, read one group
+// after the other, as "555" and "5555" make 5555555. White space may stand
+// before the first digit and after the last. Gives false for any other
+// character, for no digit at all and for a number above `highest`.
+bool joinDigits(std::initializer_list<const char*> groups, long long highest, long long& number)
 {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    part.remove_prefix(std::min(part.find_first_not_of(whiteSpace), part.size()));
-    part.remove_suffix(part.size() - (part.find_last_not_of(whiteSpace) + 1));
-    if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
+    number = 0;
+    bool digitSeen = false;
+    bool digitsEnded = false;
+    for (const char* group : groups) {
+        for (const char* c = group; *c != '\0'; ++c) {
+            if (std::strchr(" \t\n\v\f\r", *c) != nullptr) {
+                digitsEnded = digitSeen;
+            } else if (*c >= '0' && *c <= '9' && !digitsEnded) {
+                number = number * 10 + (*c - '0');
+                if (number > highest) {
+                    return false;
+                }
+                digitSeen = true;
+            } else {
+                return false;
+            }
+        }
     }
-    T number = 0;
-    if (std::from_chars(part.data(), part.data() + part.size(), number).ec != std::errc{}) {
-        return std::nullopt;
-    }
-    return number;
+    return digitSeen;
 }
 
-// Splits the line as the tokeniser finds its parts. Gives false when one of
-// the parts is missing, which happens when "(", ")", " " and "-" are not in
-// that order, or when a part is not a number that fits its type.
-bool split(char* inputStr, int& areaCode, long& telNumber)
+// Cuts the line into its parts with the tokeniser, which writes a NUL over
+// the delimiter that ends each part. Gives false when a part is missing, as
+// when "(", ")", " " and "-" are not in that order, or is not a number.
+bool split(char* inputStr, long long& areaCode, long long& telNumber)
 {
-    // From after a leading "(" up to the next "(", normally the whole rest.
+    // 1. From after a leading "(" up to the next "(", normally the rest.
     char* tokenPtr = std::strtok(inputStr, "(");
     if (tokenPtr == nullptr) {
         return false;
     }
-    // Within that, the area code up to ")"; the tokeniser stops after it.
+    // 2. Within that, the area code up to ")"; the tokeniser stops after it.
     tokenPtr = std::strtok(tokenPtr, ")");
-    if (tokenPtr == nullptr) {
+    if (tokenPtr == nullptr || !joinDigits({tokenPtr}, maxAreaCode, areaCode)) {
         return false;
     }
-    const std::optional<std::int16_t> area = numberIn<std::int16_t>(tokenPtr);
-
-    // Past the blank after ")", up to the next blank: "555-5555".
+    // 3. Past the blank after ")", up to the next blank: "555-5555".
     tokenPtr = std::strtok(nullptr, " ");
     if (tokenPtr == nullptr) {
         return false;
     }
-    // Within that, the group up to "-", and the rest after it, which holds
-    // no blank.
+    // 4. Within that, the group up to "-", then the rest after it.
     char* const exchange = std::strtok(tokenPtr, "-");
-    char* const lineGroup = exchange == nullptr ? nullptr : std::strtok(nullptr, " ");
+    if (exchange == nullptr) {
+        return false;
+    }
+    char* const lineGroup = std::strtok(nullptr, " ");
     if (lineGroup == nullptr) {
         return false;
     }
-    // The two groups run together into one number, as 555 and 5555 make
-    // 5555555: the second follows the first in the line, past the NUL that
-    // took the place of the "-", and is moved back over it.
-    std::memmove(exchange + std::strlen(exchange), lineGroup, std::strlen(lineGroup) + 1);
-    const std::optional<std::int32_t> number = numberIn<std::int32_t>(exchange);
-
-    if (!area || !number) {
-        return false;
-    }
-    areaCode = *area;
-    telNumber = *number;
-    return true;
+    return joinDigits({exchange, lineGroup}, maxTelNumber, telNumber);
 }
 
 }  // namespace
@@ -97,17 +91,16 @@ int main(int argc, char* argv[])
     for (const char required : {'(', ')', '-', ' '}) {
         if (std::strchr(inputStr.c_str(), required) == nullptr) {
             inputErr = true;
-            break;
         }
     }
 
-    int areaCode = 0;
-    long telNumber = 0;
+    long long areaCode = 0;
+    long long telNumber = 0;
     if (inputErr || !split(inputStr.data(), areaCode, telNumber)) {
         console::print("\nYour input is invalid, please check again...\n");
         return console::finish();
     }
-    console::print("\nArea code : %d", areaCode);
-    console::print("\nTelephone number : %ld\n\n", telNumber);
+    console::print("\nArea code : %lld", areaCode);
+    console::print("\nTelephone number : %lld\n\n", telNumber);
     return console::finish();
 }

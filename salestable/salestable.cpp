@@ -1,26 +1,21 @@
-// salestable: records sales entries, each a salesperson number, a product
-// number and an amount of cash, until the sentinel -13 is entered; adds the
-// amounts up in a table of four salespersons by five products; then prints
-// the table with a total for every product and for every salesperson.
+// salestable: sales entries checked against their bounds until a sentinel
+// ends them, added up in a two-dimensional table, and printed as a ruled
+// report with a total for every product and every salesperson.
 #include <array>
 #include <cstddef>
-#include <string>
-#include <string_view>
 
 #include "console/console.h"
 
 namespace {
 
+// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "salestable",
-    "Takes sales entries, each a salesperson number (1 to 4), a product number\n"
-    "(1 to 5) and an amount of cash, until -13 is entered; then prints a ruled\n"
-    "table of the amounts with a total for each product and each salesperson.\n"
-    "It reads the entries from standard input, three numbers each.",
+    "Takes sales entries until the sentinel is typed and prints a ruled table of them with totals.",
 };
 
-constexpr std::size_t salesPersonCount = 4;
-constexpr std::size_t productCount = 5;
+constexpr int salesPersonCount = 4;
+constexpr int productCount = 5;
 
 // Any field of an entry equal to the sentinel ends the entry phase.
 constexpr long long sentinel = -13;
@@ -37,56 +32,50 @@ constexpr unsigned long maxFigure = 4'294'967'295UL;
 // at index 0.
 using SalesTable = std::array<std::array<unsigned long, productCount>, salesPersonCount>;
 
-// Shown before every entry.
-constexpr std::string_view entryPrompt =
-    "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n";
-
-// The report's columns: the row labels and the first salesperson take 26,
-// every other salesperson 13, and the bar stands 3 columns after the last.
-constexpr int columnWidth = 13;
-constexpr int barColumn = 26 + columnWidth * static_cast<int>(salesPersonCount - 1) + 3;
-// The header line: the bar and "  Total ($)" after it.
-constexpr int reportWidth = barColumn + 11;
-
 // One entry as it was typed: each field keeps its number's true value, and
 // a field that was not read stays 0.
 struct Entry {
     long long salesPersonNo = 0;
     long long productNo = 0;
     long long totalCash = 0;
-
-    // Where a valid entry goes in the table, and what it adds there.
-    std::size_t salesPerson() const { return static_cast<std::size_t>(salesPersonNo - 1); }
-    std::size_t product() const { return static_cast<std::size_t>(productNo - 1); }
-    unsigned long amount() const { return static_cast<unsigned long>(totalCash); }
 };
 
 enum class EntryRead { numbers, invalid, sentinelRead, endOfInput };
 
-// Reads the three fields of an entry, in the order they are typed, and stops
-// at a field that holds the sentinel: the fields after it could change
-// nothing. A field that is not a number ends the entry, and the rest of its
-// line is dropped. A number beyond 64 bits, which no field holds, is read
-// and makes the entry invalid.
+// Reads one field of an entry. Gives false when the entry ends there, with
+// `read` saying why: the sentinel, text that is not a number (the rest of
+// its line is dropped) or the end of input. A number beyond 64 bits, which
+// no field holds, makes the entry invalid, and the next field is read.
+bool readField(long long& field, EntryRead& read)
+{
+    switch (console::readNumber(field)) {
+    case console::ReadResult::value:
+        if (field == sentinel) {
+            read = EntryRead::sentinelRead;
+            return false;
+        }
+        return true;
+    case console::ReadResult::outOfRange:
+        read = EntryRead::invalid;
+        return true;
+    case console::ReadResult::notANumber:
+        console::skipLine();
+        read = EntryRead::invalid;
+        return false;
+    case console::ReadResult::endOfInput:
+        read = EntryRead::endOfInput;
+        return false;
+    }
+    return false;
+}
+
+// Reads the three fields of an entry in the order they are typed, up to a
+// field that ends the entry: the fields after it could change nothing.
 EntryRead readEntry(Entry& entry)
 {
     EntryRead read = EntryRead::numbers;
-    for (long long* const field : {&entry.salesPersonNo, &entry.productNo, &entry.totalCash}) {
-        switch (console::readNumber(*field)) {
-        case console::ReadResult::value:
-            if (*field == sentinel) {
-                return EntryRead::sentinelRead;
-            }
-            break;
-        case console::ReadResult::outOfRange:
-            read = EntryRead::invalid;
-            break;
-        case console::ReadResult::notANumber:
-            console::skipLine();
-            return EntryRead::invalid;
-        case console::ReadResult::endOfInput:
-            return EntryRead::endOfInput;
-        }
+    if (readField(entry.salesPersonNo, read) && readField(entry.productNo, read)) {
+        readField(entry.totalCash, read);
     }
     return read;
 }
@@ -109,62 +98,50 @@ unsigned long salesPersonTotal(const SalesTable& sales, std::size_t salesPerson)
     return total;
 }
 
-// An entry is valid when its fields are within their bounds and its amount
-// takes neither its product's nor its salesperson's total past maxFigure
-// (a cell never exceeds its totals).
-bool isValid(const Entry& entry, const SalesTable& sales)
+// Adds the entry's amount to its cell, and gives true, when the entry is
+// valid: its fields are within their bounds and its amount takes neither
+// its product's nor its salesperson's total past maxFigure (a cell never
+// exceeds its totals). An invalid entry changes nothing.
+bool book(const Entry& entry, SalesTable& sales)
 {
-    const auto within = [](long long number, long long lowest, long long highest) {
-        return number >= lowest && number <= highest;
-    };
-    if (!within(entry.salesPersonNo, 1, salesPersonCount) ||
-        !within(entry.productNo, 1, productCount) || !within(entry.totalCash, 0, maxAmount)) {
+    if (entry.salesPersonNo < 1 || entry.salesPersonNo > salesPersonCount || entry.productNo < 1 ||
+        entry.productNo > productCount || entry.totalCash < 0 || entry.totalCash > maxAmount) {
         return false;
     }
-    return entry.amount() <= maxFigure - productTotal(sales, entry.product()) &&
-           entry.amount() <= maxFigure - salesPersonTotal(sales, entry.salesPerson());
+    const std::size_t salesPerson = static_cast<std::size_t>(entry.salesPersonNo - 1);
+    const std::size_t product = static_cast<std::size_t>(entry.productNo - 1);
+    const unsigned long amount = static_cast<unsigned long>(entry.totalCash);
+    if (amount > maxFigure - productTotal(sales, product) ||
+        amount > maxFigure - salesPersonTotal(sales, salesPerson)) {
+        return false;
+    }
+    sales[salesPerson][product] += amount;
+    return true;
 }
 
-// Adds a valid entry's amount to its cell.
-void book(const Entry& entry, SalesTable& sales)
-{
-    sales[entry.salesPerson()][entry.product()] += entry.amount();
-}
-
-// One row per product, one column per salesperson, the product totals on
-// the right and the salesperson totals on the bottom line.
+// The report, written out as it stands on the screen for four salespersons:
+// one row per product, the product totals right of the bar and the
+// salesperson totals on the bottom line.
 void printReport(const SalesTable& sales)
 {
-    console::print("\n\n\n%26s", "Person 1");
-    for (std::size_t person = 1; person < salesPersonCount; ++person) {
-        const std::string name = "Person " + std::to_string(person + 1);
-        console::print("%*s", columnWidth, name.c_str());
-    }
-    console::printWithVerticalBars("%14s", "\xB3  Total ($)");
-
-    // The rule under the names stands one column further right.
-    console::print("\n%27s", "----------");
-    for (std::size_t person = 1; person < salesPersonCount; ++person) {
-        console::print("%*s", columnWidth, "----------");
-    }
-    console::printWithVerticalBars("%13s", "\xB3 ----------");
-
+    console::printWithVerticalBars(
+        "\n\n\n"
+        "                  Person 1     Person 2     Person 3     Person 4  \xB3  Total ($)\n"
+        "                 ----------   ----------   ----------   ---------- \xB3 ----------\n");
     for (std::size_t i = 0; i < productCount; ++i) {
-        console::printWithVerticalBars("\n%*s", barColumn, "\xB3");
-        console::print("\nProduct %d ($): %11lu", static_cast<int>(i + 1), sales[0][i]);
-        for (std::size_t person = 1; person < salesPersonCount; ++person) {
-            console::print("%*lu", columnWidth, sales[person][i]);
-        }
-        console::printWithVerticalBars("  \xB3%10lu", productTotal(sales, i));
+        console::printWithVerticalBars(
+            "                                                                   \xB3\n"
+            "Product %d ($):%12lu%13lu%13lu%13lu  \xB3%10lu\n",
+            static_cast<int>(i + 1), sales[0][i], sales[1][i], sales[2][i], sales[3][i],
+            productTotal(sales, i));
     }
-    console::printWithVerticalBars("\n%*s", barColumn, "\xB3");
-    console::print("\n%s", std::string(reportWidth, '-').c_str());
-
-    console::print("\n\n%14s%12lu", "Total ($):", salesPersonTotal(sales, 0));
-    for (std::size_t person = 1; person < salesPersonCount; ++person) {
-        console::print("%*lu", columnWidth, salesPersonTotal(sales, person));
-    }
-    console::print("\n\n\n");
+    console::printWithVerticalBars(
+        "                                                                   \xB3\n"
+        "-------------------------------------------------------------------------------\n"
+        "\n"
+        "    Total ($):%12lu%13lu%13lu%13lu\n\n\n",
+        salesPersonTotal(sales, 0), salesPersonTotal(sales, 1), salesPersonTotal(sales, 2),
+        salesPersonTotal(sales, 3));
 }
 
 }  // namespace
@@ -178,7 +155,8 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     for (;;) {
-        console::write(entryPrompt);
+        console::print(
+            "\nEnter salesperson no, product no, total cash earned (enter -13 to exit):\n");
         Entry entry;
         const EntryRead read = readEntry(entry);
         // The sentinel in any field ends the entries, whatever the other
@@ -186,8 +164,7 @@ int main(int argc, char* argv[])
         if (read == EntryRead::sentinelRead || read == EntryRead::endOfInput) {
             break;
         }
-        if (read == EntryRead::numbers && isValid(entry, sales)) {
-            book(entry, sales);
+        if (read == EntryRead::numbers && book(entry, sales)) {
             ++entryCount;
         } else {
             console::print("\n\aInvalid data entry! Please check the boundaries...\n\n");

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "bubble/listing.h"
-
 // The loops, each in its program's own file.
 namespace bubble {
 void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter);
@@ -95,13 +93,12 @@ TEST_P(SortingLoops, SortAndCountAsTheirRulesSay)
     }
 }
 
-const Values builtIn(bubble::builtInItems.begin(), bubble::builtInItems.end());
-
 INSTANTIATE_TEST_SUITE_P(
     , SortingLoops,
     testing::Values(
         // Ten items, as the programs sort
-        Case{"built_in", builtIn, 45, 36}, Case{"in_order", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 45, 9},
+        Case{"built_in", {2, 6, 4, 8, 10, 12, 89, 68, 45, 37}, 45, 36},
+        Case{"in_order", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 45, 9},
         Case{"descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 45, 81},
         // The smallest item moves one place a pass: nine passes, each of
         // which exchanges something, and no tenth.
