@@ -1,6 +1,6 @@
 // The page's WASI layer (wasi.js) under Node, with the programs of the
 // site: every golden case, dialogues whose lines come one at a time, the
-// terminal, the clock, and the calls that only wasicheck makes.
+// terminal, the clock, the calls that only wasicheck makes, and the stack.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
@@ -18,7 +18,7 @@ const newYear2026 = Date.UTC(2026, 0, 1);
 
 describe('imports', () => {
     const provided = new Wasi({ args: [] }).imports.wasi_snapshot_preview1;
-    for (const file of [...programs.map(program), process.env.WASICHECK]) {
+    for (const file of [...programs.map(program), process.env.WASICHECK, process.env.STACKUSE]) {
         test(`${basename(file)} imports only calls that the layer provides`, () => {
             const imports = WebAssembly.Module.imports(new WebAssembly.Module(readFileSync(file)));
             for (const { module, name } of imports) {
@@ -141,5 +141,42 @@ describe('wasicheck', () => {
             '',
         ].join('\n'));
         assert.equal(result.status, 3);
+    });
+});
+
+// A program's stack, as large as a native program's: stackuse (see
+// cmake/tests/stackuse.cpp).
+describe('stack', () => {
+    test('a local array of 200 KB fits, as it does natively', async () => {
+        const result = await runDialogue(process.env.STACKUSE, { args: ['stackuse', 'array'] });
+        // The sum of i % 251 for i from 0 to 199999.
+        assert.deepEqual({ output: result.output, errors: result.errors, status: result.status },
+            { output: 'sum: 24995206\n', errors: '', status: 0 });
+    });
+
+    // The program's own stack overflows, in calls that keep 64 KB each; or
+    // the engine's, in calls that keep little on the program's.
+    for (const mode of ['overflow', 'recursion']) {
+        test(`a stack that overflows (${mode}) is said to`, async () => {
+            await assert.rejects(runDialogue(process.env.STACKUSE, { args: ['stackuse', mode] }),
+                { message: 'stack overflow' });
+        });
+    }
+
+    test('a program that waits with its stack nearly spent stops with a stack overflow', async () => {
+        // stackuse's stack pointer is set low at its first write, which
+        // waits: the wait would write over the stack.
+        const module = new WebAssembly.Module(readFileSync(process.env.STACKUSE));
+        let wasi;
+        wasi = new Wasi({
+            args: ['stackuse', 'array'],
+            stdin: { read: () => new Uint8Array(0) },
+            stdout: { write: () => {
+                wasi.instance.exports.__stack_pointer.value = 2048;
+                return Promise.resolve();
+            } },
+            stderr: { write: () => {} },
+        });
+        await assert.rejects(wasi.run(module), { message: 'stack overflow' });
     });
 });
