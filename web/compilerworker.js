@@ -113,14 +113,25 @@ const tools = (async () => {
     for (const header of build.headers) {
         put(headers, header, await bytesOf(`include/${header}`));
     }
+    // The header that every program includes, precompiled by the build.
+    const precompiled = new Uint8Array(await (await uncompressed(build.precompiled.file)).arrayBuffer());
     // Run with no command, it fetches and compiles its modules.
     await clang.runClang(null, {}, { fetchProgress: () => {} });
-    return { clang, binaryen, build, headers, bytesOf };
+    return { clang, binaryen, build, headers, precompiled, bytesOf };
 })();
 
+// The options that compile `source` with the precompiled header, when it
+// includes that header: it is then parsed before the rest, as if included
+// first. A source without it is compiled as it is.
+function precompiledOptions(source, build) {
+    const { header, file } = build.precompiled;
+    const included = new RegExp(`^\\s*#\\s*include\\s*"${header.replaceAll('.', '\\.')}"`, 'm');
+    return included.test(source) ? ['-include-pch', file] : [];
+}
+
 async function compile({ source, file, archives }) {
-    const { clang, binaryen, build, headers, bytesOf } = await tools;
-    const files = { ...headers, [file]: source };
+    const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
+    const files = { ...headers, [build.precompiled.file]: precompiled, [file]: source };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
     for (const name of archiveNames) {
         files[name] = await bytesOf(name);
@@ -134,7 +145,7 @@ async function compile({ source, file, archives }) {
     let linked;
     try {
         const made = await clang.runClang(['clang++', '-fcolor-diagnostics', '-fansi-escape-codes',
-            ...build.compile, file, ...archiveNames, ...build.link, '-o', 'program.wasm'],
+            ...build.compile, ...precompiledOptions(source, build), file, ...archiveNames, ...build.link, '-o', 'program.wasm'],
         files, { stdout: collect, stderr: collect });
         linked = made['program.wasm'];
     } catch (error) {
