@@ -27,6 +27,9 @@ for (const path of [...build.headers, ...sources]) {
 }
 
 const print = (bytes) => bytes && process.stderr.write(bytes);
+// The compiler's modules, loaded once and quietly: a command that loads
+// them itself would print its progress.
+await runClang(null, {}, { fetchProgress: () => {} });
 const options = { stdout: print, stderr: print, fetchProgress: () => {} };
 const objects = {};
 try {

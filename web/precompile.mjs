@@ -22,6 +22,9 @@ for (const path of build.headers) {
 }
 
 const print = (bytes) => bytes && process.stderr.write(bytes);
+// The compiler's modules, loaded once and quietly: a command that loads
+// them itself would print its progress.
+await runClang(null, {}, { fetchProgress: () => {} });
 try {
     const made = await runClang(['clang++', ...build.compile, '-Xclang', '-fno-pch-timestamp', '-x', 'c++-header',
         header, '-o', 'header.pch'], tree, { stdout: print, stderr: print, fetchProgress: () => {} });

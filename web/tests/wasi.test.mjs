@@ -102,6 +102,64 @@ describe('output that must wait', () => {
     });
 });
 
+// The program's worker (programworker.js), its messages given and taken
+// here as the page gives and takes them: the program writes no more while
+// the terminal has more than 64 KiB still to show, and goes on as the
+// terminal shows it. Everything the program does between two messages is
+// done by the time a macrotask comes.
+describe('the program worker', () => {
+    test('output waits until the terminal has shown what came before', async () => {
+        const sent = [];
+        globalThis.postMessage = (message) => sent.push(message);
+        globalThis.onmessage = null;
+        await import('../programworker.js');
+        const give = async (data) => {
+            globalThis.onmessage({ data });
+            await new Promise((resolve) => setImmediate(resolve));
+        };
+        const unshownLimit = 65536;
+        const line = 'Ab'.repeat(100000);  // 400 KB of output in all
+        const module = new WebAssembly.Module(readFileSync(program('caseconv')));
+        await give({ type: 'start', module, args: ['caseconv'], env: {}, now: newYear2026 });
+
+        // Each read is given what it asks for; each time the program waits
+        // to write, the terminal shows all it was given.
+        let input = new TextEncoder().encode(`${line}\n`);
+        const decoder = new TextDecoder();
+        let written = 0;
+        let shown = 0;
+        let waits = 0;
+        let output = '';
+        for (;;) {
+            const last = sent.at(-1);
+            assert.ok(last !== undefined, 'the program still waits, with its output shown');
+            for (const message of sent.splice(0).filter(({ type }) => type === 'output')) {
+                output += decoder.decode(message.bytes, { stream: true });
+                written += message.bytes.length;
+            }
+            if (last.type === 'exit') {
+                assert.equal(last.status, 0);
+                break;
+            }
+            if (last.type === 'read') {
+                await give({ type: 'input', bytes: input.subarray(0, last.size) });
+                input = input.subarray(last.size);
+                continue;
+            }
+            // The program waits: what it wrote before its last write fitted.
+            assert.ok(written - last.bytes.length - shown <= unshownLimit, `${written - shown} bytes unshown`);
+            assert.ok(written - shown > unshownLimit, `the program waits with ${written - shown} bytes unshown`);
+            ++waits;
+            const count = written - shown;
+            shown = written;
+            await give({ type: 'shown', count });
+        }
+        assert.ok(waits >= 2, `${waits} waits`);
+        assert.equal(output,
+            `\nEnter a string: \n\n\tIn uppercase: ${line.toUpperCase()}\n\n\tIn lowercase: ${line.toLowerCase()}\n\n\n`);
+    });
+});
+
 describe('terminal', () => {
     const clear = '\x1b[H\x1b[2J';
     for (const terminal of [true, false]) {
@@ -126,9 +184,9 @@ describe('clock', () => {
 });
 
 describe('wasicheck', () => {
-    test('arguments, environment, poll and the exit status reach the program', async () => {
+    test('arguments, environment, poll, a read into two buffers and the exit status reach the program', async () => {
         const result = await runDialogue(process.env.WASICHECK, {
-            args: ['wasicheck', 'two words', 'ünïcode', '3'], env: { CHECK: 'é ok' },
+            args: ['wasicheck', 'two words', 'ünïcode', '3'], env: { CHECK: 'é ok' }, steps: ['abcdefg\n'],
         });
         assert.equal(result.output, [
             'argument 0: wasicheck',
@@ -138,6 +196,7 @@ describe('wasicheck', () => {
             'CHECK: é ok',
             'ready: 2, input readable, output writable',
             'slept for the timeout: yes',
+            'read into two buffers: 8 bytes, "abcd" and "efg\n"',
             '',
         ].join('\n'));
         assert.equal(result.status, 3);
