@@ -7,7 +7,8 @@
 //     the local server, to the changed prompt on the screen;
 //   - a Run with the compiler loaded, to the prompt, against clang++-14
 //     compiling and linking the same file with the native console library
-//     and the same options (target: at most 6 times as long).
+//     and the same options, timed just before the engine's Runs, on the
+//     machine as loaded as they find it (target: at most 3 times as long).
 //
 //   node bench/web-compile.mjs <site folder> <native libconsole.a> <source root> [runs]
 import { execFileSync } from 'node:child_process';
@@ -22,18 +23,21 @@ const build = JSON.parse(readFileSync(join(site, 'compiler', 'build.json'), 'utf
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
 // The native compile and link, with the page's options less its -I, which
-// names the source root here.
-const work = mkdtempSync(join(tmpdir(), 'web-compile-'));
-const nativeOptions = build.compile.filter((option) => !option.startsWith('-I'));
-const native = [];
-for (let run = 0; run < runs; ++run) {
-    const start = performance.now();
-    execFileSync('clang++-14', [...nativeOptions, `-I${root}`, join(root, 'caseconv', 'caseconv.cpp'), nativeArchive,
-        '-o', join(work, 'caseconv')]);
-    native.push(performance.now() - start);
+// names the source root here, and less -mmutable-globals, which only
+// WebAssembly has.
+const nativeOptions = build.compile.filter((option) => !option.startsWith('-I') && option !== '-mmutable-globals');
+function nativeMedian() {
+    const work = mkdtempSync(join(tmpdir(), 'web-compile-'));
+    const native = [];
+    for (let run = 0; run < runs; ++run) {
+        const start = performance.now();
+        execFileSync('clang++-14', [...nativeOptions, `-I${root}`, join(root, 'caseconv', 'caseconv.cpp'), nativeArchive,
+            '-o', join(work, 'caseconv')]);
+        native.push(performance.now() - start);
+    }
+    rmSync(work, { recursive: true });
+    return median(native);
 }
-rmSync(work, { recursive: true });
-console.log(`clang++-14 compiles and links caseconv.cpp: ${median(native).toFixed(0)} ms (median of ${runs})`);
 console.log(`the compiler's files, fetched on the first Run: ${megabytes(sizeOf(join(site, 'compiler')))}`);
 
 // In the page: the bytes it has loaded, and whether any came from another
@@ -75,10 +79,12 @@ await inEachEngine(site, async (browser, url, engine) => {
     for (let run = 1; run <= runs; ++run) {
         again.push(await browser.evaluate(runChanged(`Prompt ${run - 1}: `, `Prompt ${run}: `)));
     }
+    const native = nativeMedian();
     console.log(`\n${engine}:`);
+    console.log(`  clang++-14 compiles and links caseconv.cpp: ${native.toFixed(0)} ms (median of ${runs})`);
     console.log(`  loaded before Run, caseconv chosen: ${megabytes(before.bytes)}, from another host: ${before.elsewhere.length}`);
     console.log(`  first Run, compiler fetched from 127.0.0.1, to the prompt: ${first.toFixed(0)} ms`);
-    const ratio = median(again) / median(native);
+    const ratio = median(again) / native;
     console.log(`  Run with the compiler loaded, to the prompt: ${median(again).toFixed(0)} ms (median of ${runs}), `
-        + `${ratio.toFixed(2)} x native (target 6) ${ratio <= 6 ? 'ok' : 'MISSED'}`);
+        + `${ratio.toFixed(2)} x native (target 3) ${ratio <= 3 ? 'ok' : 'MISSED'}`);
 });

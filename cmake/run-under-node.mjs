@@ -98,8 +98,16 @@ let status;
 try {
     status = wasi.start(instance);
 } catch (error) {
-    // A trap: abort(), or a fault of the program. A native program that
-    // aborts dies of SIGABRT, which a shell shows as 134.
+    // The program's stack starts at address 0 and grows down (the build
+    // links it so, and exports its stack pointer): one that overflows has
+    // gone below 0. Node's own stack may overflow first, in a deep call
+    // that keeps little on the program's. A native program dies of
+    // SIGSEGV then, which a shell shows as 139.
+    if (instance.exports.__stack_pointer?.value < 0 || error instanceof RangeError) {
+        fail(`${program}: stack overflow`, 139);
+    }
+    // Any other trap: abort(), or a fault of the program. A native program
+    // that aborts dies of SIGABRT, which a shell shows as 134.
     fail(`${program}: ${error.message}`, 134);
 }
 process.exitCode = status;

@@ -14,7 +14,16 @@ set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # clang 14 has no C++ exceptions for WASI: a throw would find no runtime to
 # link. Without them, code can tell (__cpp_exceptions is not defined).
-set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# The stack pointer is exported (below), which -mmutable-globals allows.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -mmutable-globals")
+set(CMAKE_C_FLAGS_INIT -mmutable-globals)
+# A program's stack is as large as a native program's on Linux (8 MiB, as
+# ulimit -s gives it), and at the start of memory, below the program's
+# data: a stack that overflows goes below address 0 and traps at once,
+# where one above the data would overwrite it. The stack pointer is
+# exported, so that whoever runs the program can tell that trap from any
+# other (run-under-node.mjs, and the page's web/wasi.js).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--stack-first,-z,stack-size=8388608,--export=__stack_pointer")
 # The linker needs an index of an archive's WebAssembly symbols, which only
 # LLVM's archiver writes.
 set(CMAKE_AR llvm-ar-14)

@@ -112,7 +112,8 @@ bool TextInput::refill()
         }
         if (std::memchr(block_.data(), carriageReturn, size) != nullptr) {
             // NOLINTNEXTLINE(readability-qualified-auto): an iterator, a pointer or not
-            const auto kept = std::remove(block_.begin(), block_.begin() + size, carriageReturn);
+            const auto kept = std::remove(
+                block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(size), carriageReturn);
             size = static_cast<std::size_t>(kept - block_.begin());
         }
         start_ = 0;

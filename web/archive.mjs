@@ -2,11 +2,13 @@
 // with that compiler (@yowasp/clang, under Node), so that the page
 // compiles only a program's own file and links it with the archive.
 //
-//   node archive.mjs <build.json> <root> <output.a> <library folder> <definition>... -- <source>...
+//   node archive.mjs <build.json> <root> <output.a> <library folder> [-Werror] <definition>... -- <source>...
 //
 // build.json gives the compiler's options and the headers, as paths from
-// the project's root <root>; the definitions are the library's own
-// (NAME=VALUE), the sources paths from the library's folder.
+// the project's root <root>; -Werror makes a warning an error, as it is in
+// the build's other compiles when CMAKE_COMPILE_WARNING_AS_ERROR is on; the
+// definitions are the library's own (NAME=VALUE), the sources paths from
+// the library's folder.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, join, relative, resolve } from 'node:path';
 import { Exit, runClang, runLLVM } from '@yowasp/clang';
@@ -14,6 +16,7 @@ import { put } from './filetree.js';
 
 const [buildFile, root, output, folder, ...rest] = process.argv.slice(2);
 const build = JSON.parse(readFileSync(buildFile, 'utf8'));
+const strict = rest[0] === '-Werror' ? [rest.shift()] : [];
 const definitions = rest.slice(0, rest.indexOf('--')).map((definition) => `-D${definition}`);
 const sources = rest.slice(rest.indexOf('--') + 1).map((source) => relative(root, resolve(folder, source)));
 
@@ -24,12 +27,15 @@ for (const path of [...build.headers, ...sources]) {
 }
 
 const print = (bytes) => bytes && process.stderr.write(bytes);
+// The compiler's modules, loaded once and quietly: a command that loads
+// them itself would print its progress.
+await runClang(null, {}, { fetchProgress: () => {} });
 const options = { stdout: print, stderr: print, fetchProgress: () => {} };
 const objects = {};
 try {
     for (const source of sources) {
         const object = `${basename(source)}.o`;
-        const made = await runClang(['clang++', ...build.compile, ...definitions, '-c', source, '-o', object],
+        const made = await runClang(['clang++', ...build.compile, ...strict, ...definitions, '-c', source, '-o', object],
             tree, options);
         objects[object] = made[object];
     }

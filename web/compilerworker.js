@@ -113,14 +113,54 @@ const tools = (async () => {
     for (const header of build.headers) {
         put(headers, header, await bytesOf(`include/${header}`));
     }
+    // The header that every program includes, precompiled by the build.
+    const precompiled = new Uint8Array(await (await uncompressed(build.precompiled.file)).arrayBuffer());
     // Run with no command, it fetches and compiles its modules.
     await clang.runClang(null, {}, { fetchProgress: () => {} });
-    return { clang, binaryen, build, headers, bytesOf };
+    return { clang, binaryen, build, headers, precompiled, bytesOf };
 })();
 
+// The options that compile `source` with the precompiled header, when it
+// includes that header: it is then parsed before the rest, as if included
+// first. A source without it is compiled as it is.
+function precompiledOptions(source, build) {
+    const { header, file } = build.precompiled;
+    const included = new RegExp(`^\\s*#\\s*include\\s*"${header.replaceAll('.', '\\.')}"`, 'm');
+    return included.test(source) ? ['-include-pch', file] : [];
+}
+
+// The commands that clang's driver gives for a compile and link (its -###
+// output: the compiler proper, then the linker), found on the first Run
+// of each program and run as they are on every later one, which spares
+// each Run a start of the driver.
+const commands = new Map();
+async function commandsOf(clang, args, files) {
+    const key = JSON.stringify(args);
+    if (!commands.has(key)) {
+        let output = '';
+        const collect = (bytes) => {
+            if (bytes !== null) {
+                output += decoder.decode(bytes, { stream: true });
+            }
+        };
+        await clang.runLLVM([args[0], '-###', ...args.slice(1)], files, { stdout: collect, stderr: collect });
+        // Each command is a line of quoted words, with \", \\ and \$ in
+        // them; the first word, empty, stands for the driver itself.
+        const wordsOf = (line) => [...line.matchAll(/ "((?:[^"\\]|\\.)*)"/g)]
+            .map((word) => word[1].replace(/\\(.)/g, '$1'));
+        const found = output.split('\n').filter((line) => line.startsWith(' "'))
+            .map((line) => wordsOf(line).filter((word, index) => index > 0 || word !== ''));
+        if (found.length === 0) {
+            throw new Error(output);  // what the driver said instead
+        }
+        commands.set(key, found);
+    }
+    return commands.get(key);
+}
+
 async function compile({ source, file, archives }) {
-    const { clang, binaryen, build, headers, bytesOf } = await tools;
-    const files = { ...headers, [file]: source };
+    const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
+    const files = { ...headers, [build.precompiled.file]: precompiled, [file]: source };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
     for (const name of archiveNames) {
         files[name] = await bytesOf(name);
@@ -131,11 +171,14 @@ async function compile({ source, file, archives }) {
             diagnostics += decoder.decode(bytes, { stream: true });
         }
     };
+    const args = ['clang++', '-fcolor-diagnostics', '-fansi-escape-codes', ...build.compile,
+        ...precompiledOptions(source, build), file, ...archiveNames, ...build.link, '-o', 'program.wasm'];
     let linked;
     try {
-        const made = await clang.runClang(['clang++', '-fcolor-diagnostics', '-fansi-escape-codes',
-            ...build.compile, file, ...archiveNames, ...build.link, '-o', 'program.wasm'],
-        files, { stdout: collect, stderr: collect });
+        let made = files;
+        for (const command of await commandsOf(clang, args, files)) {
+            made = await clang.runLLVM(command, made, { stdout: collect, stderr: collect });
+        }
         linked = made['program.wasm'];
     } catch (error) {
         if (error instanceof clang.Exit) {

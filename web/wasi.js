@@ -20,11 +20,17 @@ const subscriptionClockAbstime = 1;
 // The states of asyncify's exported asyncify_get_state().
 const asyncifyUnwinding = 1;
 const asyncifyRewinding = 2;
-// Where asyncify keeps the stack of a program that waits: 8 bytes that say
-// where that stack starts and ends, then the stack, up to the program's
-// data. The first kilobyte stays unused, as a null pointer's neighbourhood.
+// The program's own stack is at the start of memory, below its data, and
+// grows down from __global_base towards address 0 (the build links it so,
+// and exports __stack_pointer): one that overflows goes below 0 and traps.
+// At its bottom, asyncify keeps the stack of a program that waits: 8 bytes
+// that say where that stack starts and ends, then the stack. The program's
+// stack may reach down there while the program runs, but not while it
+// waits; below that, the first kilobyte is a null pointer's neighbourhood.
 const asyncData = 1024;
 const asyncStackSize = 32768;
+const asyncEnd = asyncData + 8 + asyncStackSize;
+const stackNeeded = 1024 * 1024;  // at least, for a program of the page
 
 const encoder = new TextEncoder();
 
@@ -35,6 +41,12 @@ class ProgramExit extends Error {
         this.status = status;
     }
 }
+
+// What run() throws when the program's stack is spent, or the engine's own
+// stack in a deep call that keeps little on the program's (a RangeError,
+// or Firefox's "too much recursion").
+const stackOverflow = () => new Error('stack overflow');
+const isEngineStackOverflow = (error) => error instanceof RangeError || /too much recursion/.test(error?.message);
 
 // The "KEY=VALUE" strings of an environment object.
 function environmentStrings(environment) {
@@ -75,11 +87,9 @@ export class Wasi {
         }
         this.instance = await WebAssembly.instantiate(module, this.imports);
         const { exports } = this.instance;
-        // The stack of a waiting program is kept below the program's data,
-        // in memory that the program leaves unused for it.
-        const asyncEnd = exports.__global_base?.value ?? 0;
-        if (asyncEnd - asyncData < asyncStackSize) {
-            throw new Error('the program leaves no room below its data for the stack of a wait');
+        if (!(exports.__stack_pointer instanceof WebAssembly.Global)
+            || (exports.__global_base?.value ?? 0) < stackNeeded) {
+            throw new Error('the program has no stack of 1 MiB at the start of memory');
         }
         this.#view().setUint32(asyncData, asyncData + 8, true);
         this.#view().setUint32(asyncData + 4, asyncEnd, true);
@@ -98,6 +108,9 @@ export class Wasi {
         } catch (error) {
             if (error instanceof ProgramExit) {
                 return error.status;
+            }
+            if (exports.__stack_pointer.value < 0 || isEngineStackOverflow(error)) {
+                throw stackOverflow();
             }
             throw error;
         }
@@ -136,6 +149,10 @@ export class Wasi {
         const value = begin();
         if (!(value instanceof Promise)) {
             return finish(value);
+        }
+        // The wait would write over the program's stack.
+        if (exports.__stack_pointer.value < asyncEnd) {
+            throw stackOverflow();
         }
         this.waiting = value;
         exports.asyncify_start_unwind(asyncData);

@@ -1,7 +1,8 @@
 // The runner of the WebAssembly programs under Node (run-under-node.mjs):
 // the program's streams, exit status and clock, Node's warnings, a line
-// long enough to crash Node 20's fast WASI calls, and running out of
-// memory on WebAssembly, which has no C++ exceptions.
+// long enough to crash Node 20's fast WASI calls, running out of memory on
+// WebAssembly, which has no C++ exceptions, and a stack as large as a
+// native program's, whose overflow is said as such.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -13,8 +14,8 @@ const [node, ...runner] = process.env.EMULATOR.split('|');
 const program = (name) => join(process.env.PROGRAM_DIR, `${name}.wasm`);
 const golden = (name) => join(process.env.SOURCE, name);
 
-function run(name, options = {}) {
-    return spawnSync(node, [...runner, program(name)], { encoding: 'utf8', ...options });
+function run(name, options = {}, args = []) {
+    return spawnSync(node, [...runner, program(name), ...args], { encoding: 'utf8', ...options });
 }
 
 // The whole output of caseconv for a line of input.
@@ -140,3 +141,20 @@ test('a program that runs out of memory says so and exits with status 1', () => 
     assert.equal(result.stderr, 'caseconv: memory exhausted\n');
     assert.equal(result.status, 1);
 });
+
+test('a local array of 200 KB fits on the stack, as it does natively', () => {
+    const result = run('stackuse', {}, ['array']);
+    // The sum of i % 251 for i from 0 to 199999.
+    assert.deepEqual({ stdout: result.stdout, stderr: result.stderr, status: result.status },
+        { stdout: 'sum: 24995206\n', stderr: '', status: 0 });
+});
+
+// The program's own stack overflows, in calls that keep 64 KB each; or
+// Node's, in calls that keep little on the program's.
+for (const mode of ['overflow', 'recursion']) {
+    test(`a stack that overflows (${mode}) is said to, with the status of a native program's SIGSEGV`, () => {
+        const result = run('stackuse', {}, [mode]);
+        assert.deepEqual({ stdout: result.stdout, stderr: result.stderr, status: result.status },
+            { stdout: '', stderr: `run-under-node.mjs: ${program('stackuse')}: stack overflow\n`, status: 139 });
+    });
+}

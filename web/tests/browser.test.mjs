@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import xterm from '@xterm/headless';
-import { launch, serve, unavailable } from './driver.mjs';
+import { launch, serve, unavailable } from '../driver.mjs';
 import { runDialogue } from './harness.mjs';
 
 const { ENGINE: engine, SITE: site, OUTPUT: output } = process.env;

@@ -2,15 +2,16 @@
 // a browser engine (ENGINE, see driver.mjs), from a copy of the site served
 // on 127.0.0.1: a changed prompt, a syntax error with its mark, a program
 // that asks for more than the standard streams, the clocks and its
-// arguments, an endless loop stopped by Stop and by Ctrl-C, and, once the
-// compiler's files are gone from the site, a second Run and a reload that
-// compile all the same from the browser's cache, and Reset.
+// arguments, an endless loop stopped by Stop and by Ctrl-C, a stack of a
+// native program's size and its overflow, and, once the compiler's files
+// are gone from the site, a second Run and a reload that compile all the
+// same from the browser's cache, and Reset.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, serve, unavailable } from './driver.mjs';
+import { launch, serve, unavailable } from '../driver.mjs';
 import { settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, SOURCE: source } = process.env;
@@ -40,16 +41,18 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         rmSync(folder, { recursive: true, force: true });
     });
 
-    // Replaces the first `from` of the source with `to`, as typing would.
-    async function edit(from, to) {
-        const done = await browser.evaluate(`${editorView}.then((view) => {
-            const at = view.state.doc.toString().indexOf(${JSON.stringify(from)});
-            if (at >= 0) {
-                view.dispatch({ changes: { from: at, to: at + ${from.length}, insert: ${JSON.stringify(to)} } });
-            }
-            return at >= 0;
+    // Puts into the editor the original source with the first `from` of
+    // each [from, to] made `to`: each test starts from the same source,
+    // whatever the one before left.
+    async function change(...changes) {
+        let text = original;
+        for (const [from, to] of changes) {
+            assert.ok(text.includes(from), `the source has no ${from}`);
+            text = text.replace(from, to);
+        }
+        await browser.evaluate(`${editorView}.then((view) => {
+            view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(text)} } });
         })`);
-        assert.ok(done, `the source has no ${from}`);
     }
 
     // Presses Run, and waits for the changed program to reach `states`, or
@@ -62,7 +65,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
 
     test('a changed prompt is shown, and the program answers a typed line', async () => {
         await settled(browser, 0, ['reading']);
-        await edit('Enter a string: ', 'Type a line: ');
+        await change(['Enter a string: ', 'Type a line: ']);
         let seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.status, 'caseconv (changed) waits for input');
         assert.equal(seen.rows[1], 'Type a line:');
@@ -77,16 +80,15 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     });
 
     test('a Run while the one before compiles runs the later change', async () => {
-        await edit('Type a line: ', 'First: ');
+        await change(['Enter a string: ', 'First: ']);
         await browser.click('#run-source');
-        await edit('First: ', 'Second: ');
+        await change(['Enter a string: ', 'Second: ']);
         const seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.rows[1], 'Second:');
-        await edit('Second: ', 'Type a line: ');
     });
 
     test('a syntax error shows its diagnostic, marks its line, and nothing runs', async () => {
-        await edit('return console::finish();', 'return console::finish()');
+        await change(['return console::finish();', 'return console::finish()']);
         const line = original.slice(0, original.indexOf('return console::finish();')).split('\n').length;
         const seen = await runChanged(['failed', 'reading', 'ended']);
         assert.equal(seen.state, 'failed');
@@ -97,21 +99,17 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             [...document.querySelectorAll('#editor .cm-lintRange-error')]
                 .map((mark) => view.state.doc.lineAt(view.posAtDOM(mark)).number))`);
         assert.deepEqual(marked, [line]);
-        await edit('return console::finish()', 'return console::finish();');
     });
 
     test('a changed program can reach nothing beyond what the built ones have', async () => {
         const reach = 'extern "C" __attribute__((import_module("env"), import_name("document"))) void reachPage();\n';
-        await edit('int main(', `${reach}int main(`);
-        await edit('console::clrscr();', 'reachPage();');
+        await change(['int main(', `${reach}int main(`], ['console::clrscr();', 'reachPage();']);
         const seen = await runChanged(['ended', 'reading', 'failed']);
         assert.equal(seen.status, 'caseconv (changed) failed: the program imports env.document, which is not provided');
-        await edit(reach, '');
-        await edit('reachPage();', 'console::clrscr();');
     });
 
     test('an endless loop is stopped by Stop, and by Ctrl-C', async () => {
-        await edit('console::clrscr();', 'for (;;) {\n        console::print("again and again\\n");\n    }');
+        await change(['console::clrscr();', 'for (;;) {\n        console::print("again and again\\n");\n    }']);
         for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {
             const seen = await runChanged(['running', 'reading', 'failed']);
             assert.equal(seen.state, 'running', seen.rows.join('\n'));
@@ -120,12 +118,32 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             const stopped = await settled(browser, seen.run - 1, ['ended']);
             assert.equal(stopped.status, 'caseconv (changed) ended with exit status 130');
         }
-        await edit('for (;;) {\n        console::print("again and again\\n");\n    }', 'console::clrscr();');
+    });
+
+    test('a local array of 200 KB fits on the stack, as it does natively', async () => {
+        // Filled, it would write over the program's data, were the stack
+        // above it, or too small.
+        await change(['console::clrscr();',
+            'volatile char block[200000];\n    for (volatile char& byte : block) {\n        byte = 1;\n    }\n    console::clrscr();']);
+        const seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Enter a string:');
+    });
+
+    test('a stack that overflows stops the program with a message that says so, and the page goes on', async () => {
+        const deeper = 'int deeper(int depth)\n{\n    volatile char block[65536];\n    block[depth % 65536] = 1;\n'
+            + '    return depth == 1000000000 ? 0 : deeper(depth + 1) + block[depth % 65536];\n}\n\n';
+        await change(['int main(', `${deeper}int main(`], ['console::clrscr();', 'console::print(deeper(0) == 0 ? "" : "deep");']);
+        let seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.status, 'caseconv (changed) failed: stack overflow');
+        await change(['Enter a string: ', 'Still here: ']);
+        seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.rows[1], 'Still here:');
     });
 
     test('with the compiler gone from the site, a second Run compiles from the cache', async () => {
         rmSync(join(folder, 'compiler'), { recursive: true });
-        await edit('Type a line: ', 'Your line: ');
+        await change(['Enter a string: ', 'Your line: ']);
         const seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.rows[1], 'Your line:');
     });

@@ -117,3 +117,16 @@ test('a line longer than a read is given in parts', async () => {
     const parts = [await input.read(4), await input.read(4)].map((bytes) => decoder.decode(bytes));
     assert.deepEqual(parts, ['abcd', 'ef\n']);
 });
+
+// A line exactly as long as the read is given whole, and the next line
+// after it; whether the read waited for the line or the line was there.
+for (const waits of [false, true]) {
+    test(`a line exactly as long as the read is given whole${waits ? ', to a read that waits' : ''}`, async () => {
+        const input = new LineInput({ echo: () => {} });
+        const first = waits ? input.read(4) : null;
+        input.receive('abc\r');
+        input.receive('de\r');
+        const parts = [await (first ?? input.read(4)), await input.read(4)].map((bytes) => decoder.decode(bytes));
+        assert.deepEqual(parts, ['abc\n', 'de\n']);
+    });
+}

@@ -1,12 +1,14 @@
 // A program for the tests of the page's WASI layer: it makes the calls that
 // the console programs make only now and then (its arguments, poll on the
-// standard streams, a sleep in poll, an exit status of its own), and
-// prints what each gave.
+// standard streams, a sleep in poll, a read into two buffers at once, an
+// exit status of its own), and prints what each gave.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #include <poll.h>
+#include <sys/uio.h>
 
 namespace {
 
@@ -43,6 +45,17 @@ int main(int argc, char* argv[])
     clock_gettime(CLOCK_MONOTONIC, &after);
     const long long slept = millisecondsOf(after) - millisecondsOf(before);
     std::printf("slept for the timeout: %s\n", slept >= sleepMilliseconds ? "yes" : "no");
+
+    // One read fills two buffers, the first before the second.
+    std::array<char, 4> first{};
+    std::array<char, 8> second{};
+    std::array<iovec, 2> buffers{{{first.data(), first.size()}, {second.data(), second.size()}}};
+    const ssize_t got = readv(0, buffers.data(), static_cast<int>(buffers.size()));
+    const auto firstSize = static_cast<ssize_t>(first.size());
+    const auto firstCount = static_cast<int>(got < firstSize ? got : firstSize);
+    const auto secondCount = static_cast<int>(got > firstSize ? got - firstSize : 0);
+    std::printf("read into two buffers: %zd bytes, \"%.*s\" and \"%.*s\"\n", got, firstCount,
+                first.data(), secondCount, second.data());
 
     // The last argument is the exit status.
     return argc > 1 ? std::atoi(argv[argc - 1]) : 0;

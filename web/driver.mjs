@@ -1,9 +1,10 @@
-// A small browser driver for the page's tests and benchmark, with the same
-// few calls in three engines from Debian's packages: Chromium through the
-// DevTools protocol and Firefox through WebDriver BiDi, each over a
-// WebSocket, and WebKit (WebKitGTK's MiniBrowser) through classic WebDriver
-// over HTTP, in an X server of its own. Each browser has a fresh profile,
-// removed when it closes; keys are real key events.
+// A small browser driver for the page's tests (tests/) and its benchmarks
+// (bench/ at the top), with the same few calls in three engines from
+// Debian's packages: Chromium through the DevTools protocol and Firefox
+// through WebDriver BiDi, each over a WebSocket, and WebKit (WebKitGTK's
+// MiniBrowser) through classic WebDriver over HTTP, in an X server of its
+// own. Each browser has a fresh profile, removed when it closes; keys are
+// real key events.
 //
 //   engines                    their names: chromium, firefox, webkit
 //   unavailable(engine)        why the engine cannot run here, or null
