@@ -13,7 +13,7 @@ constexpr console::Program program = {
 };
 
 // The letters a to z in upper case, in place; every other byte stays.
-void strupr(console::Line& s)
+void strupr(std::string& s)
 {
     for (char& c : s) {
         c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -21,7 +21,7 @@ void strupr(console::Line& s)
 }
 
 // The letters A to Z in lower case, in place; every other byte stays.
-void strlwr(console::Line& s)
+void strlwr(std::string& s)
 {
     for (char& c : s) {
         c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     console::print("\nEnter a string: ");
-    console::Line s;
+    std::string s;
     console::readLine(s);  // the end of input reads as an empty line
 
     strupr(s);

@@ -3,18 +3,17 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <limits>
 #include <new>
 #include <span>
 #include <string_view>
 
 #include "console/platform.h"
-#include "console/textoutput.h"
+#include "console/streams.h"
 
 namespace console {
 
@@ -31,10 +30,11 @@ const char* programName = "console";
 // is left to tell if standard error cannot be written either.
 void report(std::initializer_list<std::string_view> parts)
 {
-    platform::writeErrors(programName, std::strlen(programName));
-    platform::writeErrors(": ", 2);
+    for (const std::string_view part : std::initializer_list<std::string_view>{programName, ": "}) {
+        platform::writeAll(2, part.data(), part.size());
+    }
     for (const std::string_view part : parts) {
-        platform::writeErrors(part.data(), part.size());
+        platform::writeAll(2, part.data(), part.size());
     }
 }
 
@@ -48,19 +48,19 @@ void report(std::initializer_list<std::string_view> parts)
 
 void writeToStandardOutput(const char* bytes, std::size_t size)
 {
-    if (const int error = platform::writeOutput(bytes, size); error != 0) {
+    if (const int error = platform::writeAll(1, bytes, size); error != 0) {
         writeFailed(error);
     }
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-TextOutput textOutput(writeToStandardOutput);
+Writer writer(writeToStandardOutput);
 
 // The new handler: when memory runs out, the program shows what it has
 // printed, says so and ends with status 1.
 [[noreturn]] void memoryExhausted()
 {
-    textOutput.flush();
+    writer.flush();
     report({"memory exhausted\n"});
     std::exit(1);
 }
@@ -68,18 +68,17 @@ TextOutput textOutput(writeToStandardOutput);
 std::size_t readFromStdin(char* buffer, std::size_t size)
 {
     // The program is about to wait for its user: show what it has printed.
-    textOutput.flush();
-    int error = 0;
-    const long got = platform::readInput(buffer, size, error);
+    writer.flush();
+    const long got = platform::readInput(buffer, size);
     if (got < 0) {
-        report({"read error: ", std::strerror(error), "\n"});
+        report({"read error: ", std::strerror(errno), "\n"});
         std::exit(1);
     }
     return static_cast<std::size_t>(got);
 }
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-TextInput textInput(readFromStdin);
+Reader reader(readFromStdin);
 
 // The usage, what the program does and reads, its options and its manual.
 void printHelp(const Program& program)
@@ -151,14 +150,14 @@ void start(const Program& program, int argc, char* argv[])
 
 int finish()
 {
-    textOutput.flush();
+    writer.flush();
     return 0;
 }
 
 void clrscr()
 {
     if (platform::outputIsTerminal()) {
-        textOutput.flush();
+        writer.flush();
         if (const int error = platform::clearScreen(); error != 0) {
             writeFailed(error);
         }
@@ -169,13 +168,13 @@ void print(const char* format, ...)
 {
     std::va_list arguments{};
     va_start(arguments, format);
-    textOutput.vprint(format, arguments);
+    writer.vprint(format, arguments);
     va_end(arguments);
 }
 
 void write(std::string_view text)
 {
-    textOutput.write(text);
+    writer.write(text);
 }
 
 void printWithVerticalBars(const char* format, ...)
@@ -183,29 +182,28 @@ void printWithVerticalBars(const char* format, ...)
     static const std::string_view verticalBar = platform::verticalBar();
     std::va_list arguments{};
     va_start(arguments, format);
-    textOutput.vprintWithBars(verticalBar, format, arguments);
+    writer.vprintWithBars(verticalBar, format, arguments);
     va_end(arguments);
 }
 
-bool readLine(Line& line)
+bool readLine(std::string& line)
 {
-    return textInput.readLine(line);
+    return reader.readLine(line);
 }
 
 void skipLine()
 {
-    textInput.skipLine();
+    reader.skipLine();
 }
 
 ReadResult readNumber(long long& number)
 {
-    return textInput.readInteger(std::numeric_limits<long long>::min(),
-                                 std::numeric_limits<long long>::max(), number);
+    return reader.readNumber(number);
 }
 
 ReadResult readNumber(float& number)
 {
-    return textInput.readFloat(number);
+    return reader.readNumber(number);
 }
 
 }  // namespace console

@@ -6,11 +6,18 @@
 // has to wait for more input, and at the end by finish().
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "console/textinput.h"
-
 namespace console {
+
+// What a number read found.
+enum class ReadResult {
+    value,       // a number that fits; it has been stored
+    notANumber,  // the next word is not a number; it has been read
+    outOfRange,  // a number too large or too small for the field; it has been read
+    endOfInput,  // nothing but white space was left
+};
 
 // What a program tells of itself when asked for help: its name, which
 // begins its diagnostics, and in a few lines what it does and what it reads.
@@ -54,21 +61,25 @@ void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // user typed: print() would make one more copy of it.
 void write(std::string_view text);
 
-// Formats like printf, with the light vertical bar of code page 437 (the
-// byte 0xB3) counted as one column, then writes each byte 0xB3 as the
-// console's character set shows the bar: "\u2502" in UTF-8, '|' in ASCII.
+// Formats like printf, with the vertical bar of code page 437 (the byte
+// 0xB3) counted as one column, then writes each byte 0xB3 as the console's
+// character set shows the vertical bar: "\u2502" in UTF-8, '|' in ASCII.
 // Only for the program's own text: what a user typed goes through print().
 void printWithVerticalBars(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Reads one line of standard input, of any length, without its newline.
+// Reads one line of standard input, of any length, without its newline,
+// in text mode: a carriage return is dropped, and Ctrl-Z ends the input.
 // Returns false, leaving `line` empty, at the end of input.
-bool readLine(Line& line);
+bool readLine(std::string& line);
 
 // Drops the rest of the current input line.
 void skipLine();
 
-// Reads one number, as TextInput::readInteger does, with the range of a
-// long long, or as TextInput::readFloat does.
+// Skips white space, newlines included, and reads the next word, of any
+// length, as a number: an optional sign and decimal digits ("5abc", "1,000"
+// and "0x10" are not numbers); for a float also a fraction and an exponent
+// ("1.", ".5", "1e2", but not "1e" or "inf"), rounded once to the nearest
+// float, and 0 or the nearest denormal when too small for one.
 ReadResult readNumber(long long& number);
 ReadResult readNumber(float& number);
 

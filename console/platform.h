@@ -1,5 +1,5 @@
-// The few things the console library needs from the operating system, one
-// source file a system: platform_posix.cpp and platform_windows.cpp.
+// The few things the console needs from the operating system, one source
+// file a system: platform_posix.cpp and platform_windows.cpp.
 #pragma once
 
 #include <cstddef>
@@ -7,21 +7,20 @@
 
 namespace console::platform {
 
-// Puts the standard streams in the modes the library expects: input read
-// byte for byte, since the library does its own text mode; output with the
+// Puts the standard streams in the modes the console expects: input read
+// byte for byte, since the reader does its own text mode; output with the
 // system's line end for each newline.
 void prepareStreams();
 
 // Reads up to `size` bytes of standard input, waiting for them as a
 // blocking stream does; gives the count, 0 at the end of input, or -1 with
-// `error` set.
-long readInput(char* buffer, std::size_t size, int& error);
+// errno set.
+long readInput(char* buffer, std::size_t size);
 
-// Writes all the bytes to standard output or to standard error, waiting
-// for the stream as a blocking one does; gives 0, or the error number of
-// the failure.
-int writeOutput(const char* bytes, std::size_t size);
-int writeErrors(const char* bytes, std::size_t size);
+// Writes all the bytes to standard output (1) or standard error (2),
+// waiting for the stream as a blocking one does, and allocating nothing;
+// gives 0, or the error number of the failure.
+int writeAll(int stream, const char* bytes, std::size_t size);
 
 // Whether standard output is the screen of a terminal or a console.
 bool outputIsTerminal();
@@ -31,8 +30,7 @@ bool outputIsTerminal();
 // written is flushed. Gives 0, or the error number of the failure.
 int clearScreen();
 
-// The light vertical bar (0xB3 in code page 437) as the console's
-// character set shows it.
+// The vertical bar as the console's character set shows it.
 std::string_view verticalBar();
 
 }  // namespace console::platform

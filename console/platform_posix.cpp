@@ -1,84 +1,67 @@
 // The console on POSIX systems: file descriptors 0, 1 and 2, a terminal's
 // escape sequences and the character set of the locale.
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
-#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include "console/platform.h"
-#include "console/verticalbar.h"
+#include "console/streams.h"
 
 namespace console::platform {
 
 namespace {
 
-// What to do after a read or a write that failed with `error`: 0 when it is
-// to be made again, because a signal interrupted it, or because the stream
-// was not ready and now is; otherwise the error. A stream that another
-// program left non-blocking, or that a parent made so, says EAGAIN where a
-// blocking one would wait: this waits until it is ready, as a blocking
-// stream would.
-int retryAfter(int error, int fd, short event)
+// Whether a read or a write that failed with errno is to be made again:
+// a signal interrupted it, or the stream was not ready and now is. A stream
+// that another program left non-blocking says EAGAIN where a blocking one
+// would wait: this waits until it is ready, as a blocking stream would.
+// When not, errno tells why.
+bool retry(int fd, short event)
 {
-    if (error == EINTR) {
-        return 0;
+    if (errno == EINTR) {
+        return true;
     }
-    if (error != EAGAIN && error != EWOULDBLOCK) {
-        return error;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        return false;
     }
     pollfd stream = {fd, event, 0};
     while (::poll(&stream, 1, -1) < 0) {
         if (errno != EINTR) {
-            return errno;
+            return false;
         }
     }
-    return 0;
-}
-
-int writeAll(int fd, const char* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written >= 0) {
-            bytes += written;
-            size -= static_cast<std::size_t>(written);
-        } else if (const int error = retryAfter(errno, fd, POLLOUT); error != 0) {
-            return error;
-        }
-    }
-    return 0;
+    return true;
 }
 
 }  // namespace
 
 void prepareStreams() {}
 
-long readInput(char* buffer, std::size_t size, int& error)
+long readInput(char* buffer, std::size_t size)
 {
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, size);
-        if (got >= 0) {
+        if (got >= 0 || !retry(STDIN_FILENO, POLLIN)) {
             return static_cast<long>(got);
-        }
-        error = retryAfter(errno, STDIN_FILENO, POLLIN);
-        if (error != 0) {
-            return -1;
         }
     }
 }
 
-int writeOutput(const char* bytes, std::size_t size)
+int writeAll(int stream, const char* bytes, std::size_t size)
 {
-    return writeAll(STDOUT_FILENO, bytes, size);
-}
-
-int writeErrors(const char* bytes, std::size_t size)
-{
-    return writeAll(STDERR_FILENO, bytes, size);
+    while (size > 0) {
+        const ssize_t written = ::write(stream, bytes, size);
+        if (written >= 0) {
+            bytes += written;
+            size -= static_cast<std::size_t>(written);
+        } else if (!retry(stream, POLLOUT)) {
+            return errno;
+        }
+    }
+    return 0;
 }
 
 bool outputIsTerminal()
@@ -95,19 +78,28 @@ int clearScreen()
         return 0;
     }
     constexpr std::string_view homeAndErase = "\x1B[H\x1B[2J";
-    return writeOutput(homeAndErase.data(), homeAndErase.size());
+    return writeAll(STDOUT_FILENO, homeAndErase.data(), homeAndErase.size());
 }
 
-// The locale (LC_CTYPE) is consulted, then set back to "C", so that nothing
-// else the programs do depends on it. When the user's locale is not
-// installed, the C locale stays, whose bar is '|'; "C" itself is always
-// there.
+// The character set is the one the user's locale names, as the terminal
+// shows it: "UTF-8" in "en_US.UTF-8" or "C.UTF-8", from LC_ALL, else
+// LC_CTYPE, else LANG, the first that is set and not empty. A name without
+// one ("C", "POSIX", "en_US") gives '|'. The locale itself is not loaded:
+// nothing else the programs do depends on it, and loading it could fail for
+// want of memory in ways that the C library does not tell apart from a
+// locale that is not installed.
 std::string_view verticalBar()
 {
-    static_cast<void>(std::setlocale(LC_CTYPE, ""));
-    const std::string_view shown = verticalBarFor(nl_langinfo(CODESET));
-    static_cast<void>(std::setlocale(LC_CTYPE, "C"));
-    return shown;
+    std::string_view locale;
+    for (const char* const variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (const char* const name = std::getenv(variable); name != nullptr && *name != '\0') {
+            locale = name;
+            break;
+        }
+    }
+    const auto dot = locale.find('.');
+    const std::string_view codeset = dot == std::string_view::npos ? "" : locale.substr(dot + 1);
+    return verticalBarFor(codeset.substr(0, codeset.find('@')));
 }
 
 }  // namespace console::platform

@@ -18,9 +18,8 @@
 #include <io.h>
 #include <windows.h>
 
-#include "console/crlf.h"
 #include "console/platform.h"
-#include "console/verticalbar.h"
+#include "console/streams.h"
 
 namespace console::platform {
 
@@ -33,24 +32,18 @@ struct Stream {
     HANDLE console;
 };
 
-Stream streamOf(int descriptor, DWORD standardHandle)
+// Standard output (1) or standard error (2); where they go does not change
+// while the program runs.
+const Stream& standardStream(int descriptor)
 {
-    const HANDLE handle = ::GetStdHandle(standardHandle);
-    DWORD mode = 0;
-    return {descriptor, ::GetConsoleMode(handle, &mode) != 0 ? handle : nullptr};
-}
-
-// Where the streams go does not change while the program runs.
-const Stream& standardOutput()
-{
-    static const Stream stream = streamOf(1, STD_OUTPUT_HANDLE);
-    return stream;
-}
-
-const Stream& standardError()
-{
-    static const Stream stream = streamOf(2, STD_ERROR_HANDLE);
-    return stream;
+    static const auto streamOf = [](int fd, DWORD standardHandle) {
+        const HANDLE handle = ::GetStdHandle(standardHandle);
+        DWORD mode = 0;
+        return Stream{fd, ::GetConsoleMode(handle, &mode) != 0 ? handle : nullptr};
+    };
+    static const Stream output = streamOf(1, STD_OUTPUT_HANDLE);
+    static const Stream errors = streamOf(2, STD_ERROR_HANDLE);
+    return descriptor == 1 ? output : errors;
 }
 
 int writeThroughRuntime(int descriptor, const char* bytes, std::size_t size)
@@ -68,14 +61,19 @@ int writeThroughRuntime(int descriptor, const char* bytes, std::size_t size)
 }
 
 // WriteFile hands the console the bytes as they are, a piece at a time,
-// with the newlines made carriage return and line feed in a buffer of its
+// with each newline made carriage return and line feed in a buffer of its
 // own: writing needs no memory, even when memory has run out.
 int writeToConsole(HANDLE console, const char* bytes, std::size_t size)
 {
     std::array<char, 4096> piece{};
-    std::string_view rest(bytes, size);
-    while (!rest.empty()) {
-        const std::size_t length = copyWithCrLf(rest, piece);
+    for (std::size_t at = 0; at < size;) {
+        std::size_t length = 0;
+        for (; at < size && length + 2 <= piece.size(); ++at) {
+            if (bytes[at] == '\n') {
+                piece[length++] = '\r';
+            }
+            piece[length++] = bytes[at];
+        }
         for (std::size_t done = 0; done < length;) {
             DWORD written = 0;
             if (::WriteFile(console, piece.data() + done, static_cast<DWORD>(length - done),
@@ -89,14 +87,6 @@ int writeToConsole(HANDLE console, const char* bytes, std::size_t size)
     return 0;
 }
 
-int writeTo(const Stream& stream, const char* bytes, std::size_t size)
-{
-    if (stream.console != nullptr) {
-        return writeToConsole(stream.console, bytes, size);
-    }
-    return writeThroughRuntime(stream.descriptor, bytes, size);
-}
-
 }  // namespace
 
 void prepareStreams()
@@ -105,32 +95,28 @@ void prepareStreams()
     ::_setmode(::_fileno(stdout), _O_TEXT);
 }
 
-long readInput(char* buffer, std::size_t size, int& error)
+long readInput(char* buffer, std::size_t size)
 {
-    const auto chunk = static_cast<unsigned>(size < INT_MAX ? size : INT_MAX);
-    const int got = ::_read(0, buffer, chunk);
-    error = errno;
-    return got;
+    return ::_read(0, buffer, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
 }
 
-int writeOutput(const char* bytes, std::size_t size)
+int writeAll(int stream, const char* bytes, std::size_t size)
 {
-    return writeTo(standardOutput(), bytes, size);
-}
-
-int writeErrors(const char* bytes, std::size_t size)
-{
-    return writeTo(standardError(), bytes, size);
+    const Stream& to = standardStream(stream);
+    if (to.console != nullptr) {
+        return writeToConsole(to.console, bytes, size);
+    }
+    return writeThroughRuntime(to.descriptor, bytes, size);
 }
 
 bool outputIsTerminal()
 {
-    return standardOutput().console != nullptr;
+    return standardStream(1).console != nullptr;
 }
 
 int clearScreen()
 {
-    const HANDLE screen = standardOutput().console;
+    const HANDLE screen = standardStream(1).console;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (::GetConsoleScreenBufferInfo(screen, &info) == 0) {
         return EIO;

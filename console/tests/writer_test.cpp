@@ -1,31 +1,45 @@
 // Buffered output: what reaches the sink, when, and the line translation.
-#include "console/textoutput.h"
+#include "console/streams.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using console::TextOutput;
+using console::Writer;
+
+// Prints with the bars, as console::printWithVerticalBars does.
+void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.vprintWithBars(verticalBar, format, arguments);
+    va_end(arguments);
+}
 
 // What a sink has been given: every write, in order.
 struct Recorder {
     std::vector<std::string> writes;
 
-    TextOutput::Sink sink()
+    Writer::Sink sink()
     {
         return [this](const char* bytes, std::size_t size) { writes.emplace_back(bytes, size); };
     }
 };
 
-TEST(TextOutput, GathersPrintsIntoOneWrite)
+TEST(Writer, GathersPrintsIntoOneWrite)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     output.print("\nPrompt: ");
     output.print("%4d%4d", 2, 6);
     output.print("%s\n", "end");
@@ -36,13 +50,13 @@ TEST(TextOutput, GathersPrintsIntoOneWrite)
 
 // Text larger than a block goes to the sink at once, after what was already
 // buffered and before what follows, each whole and in its order.
-TEST(TextOutput, LongTextKeepsItsPlace)
+TEST(Writer, LongTextKeepsItsPlace)
 {
-    const std::string line(3 * TextOutput::blockSize + 5, 'x');
+    const std::string line(3 * console::blockSize + 5, 'x');
     for (const bool formatted : {true, false}) {
         SCOPED_TRACE(formatted ? "printed" : "written");
         Recorder recorder;
-        TextOutput output(recorder.sink());
+        Writer output(recorder.sink());
         output.print("before ");
         if (formatted) {
             output.print("%s", line.c_str());
@@ -57,11 +71,11 @@ TEST(TextOutput, LongTextKeepsItsPlace)
 
 // Text that just overflows the block: the block is handed on first, full,
 // and the text starts the next one.
-TEST(TextOutput, FullBlockGoesFirst)
+TEST(Writer, FullBlockGoesFirst)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    const std::string filling(TextOutput::blockSize - 2, 'f');
+    Writer output(recorder.sink());
+    const std::string filling(console::blockSize - 2, 'f');
     output.write(filling);
     output.write("abc");
     output.write("d");
@@ -92,7 +106,7 @@ void PrintTo(const BoundaryCase& c, std::ostream* os)
     *os << c.name;
 }
 
-constexpr std::size_t block = TextOutput::blockSize;
+constexpr std::size_t block = console::blockSize;
 
 const BoundaryCase boundaryCases[] = {
     // Into an empty block
@@ -125,7 +139,7 @@ TEST_P(BlockBounds, AreKeptToTheByte)
 {
     const auto& [c, way] = GetParam();
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     const std::string before(c.before, 'b');
     const std::string text(c.size, 't');
     output.write(before);
@@ -137,7 +151,7 @@ TEST_P(BlockBounds, AreKeptToTheByte)
         output.print("%s", text.c_str());
         break;
     case Way::printedWithBars:
-        output.printWithBars("|", "%s", text.c_str());
+        printWithBars(output, "|", "%s", text.c_str());
         break;
     }
     const std::vector<std::string> atOnce = recorder.writes;
@@ -173,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Formatted texts of every length up to a few hundred bytes, longer and
 // then shorter, so that some of them fill the room that earlier ones left
 // for formatting exactly: each comes out whole, to its last byte.
-TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
+TEST(Writer, FormattedTextsOfEveryLengthComeOutWhole)
 {
     std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length <= 300; ++length) {
@@ -181,7 +195,7 @@ TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
     }
     lengths.insert(lengths.end(), lengths.rbegin(), lengths.rend());
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     std::string expected;
     for (const std::size_t length : lengths) {
         const std::string text(length, static_cast<char>('a' + length % 26));
@@ -196,19 +210,19 @@ TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
     EXPECT_EQ(written, expected);
 }
 
-TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
+TEST(Writer, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    output.printWithBars("\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
+    Writer output(recorder.sink());
+    printWithBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
 }
 
-TEST(TextOutput, PlainPrintLeavesHighBytesAlone)
+TEST(Writer, PlainPrintLeavesHighBytesAlone)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     output.print("%s", "\xB3\x80");
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
