@@ -14,27 +14,10 @@ namespace console {
 
 namespace {
 
-// The white space of the C locale: blank, and tab, line feed, vertical tab,
-// form feed and carriage return.
-bool isSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isNewline(char c)
-{
-    return c == '\n';
-}
-
-bool isSign(char c)
-{
-    return c == '+' || c == '-';
-}
+// The white space of the C locale: blank, \t, \n, \v, \f and \r.
+constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+constexpr auto isSign = [](char c) { return c == '+' || c == '-'; };
 
 }  // namespace
 
@@ -57,13 +40,12 @@ bool Reader::readUntil(Stop stop, std::string* kept)
 {
     while (fill()) {
         const char* const first = block_.data() + start_;
-        const char* const last = block_.data() + end_;
-        const char* const found = std::find_if(first, last, stop);
+        const char* const found = std::find_if(first, first + (end_ - start_), stop);
         if (kept != nullptr) {
             kept->append(first, found);
         }
         start_ = static_cast<std::size_t>(found - block_.data());
-        if (found != last) {
+        if (start_ != end_) {
             return true;
         }
     }
@@ -76,15 +58,13 @@ bool Reader::readLine(std::string& line)
     if (!fill()) {
         return false;
     }
-    if (readUntil(isNewline, &line)) {
-        ++start_;
-    }
+    skipLine(&line);
     return true;
 }
 
-void Reader::skipLine()
+void Reader::skipLine(std::string* kept)
 {
-    if (readUntil(isNewline, nullptr)) {
+    if (readUntil([](char c) { return c == '\n'; }, kept)) {
         ++start_;
     }
 }
@@ -104,13 +84,12 @@ ReadResult Reader::readNumber(long long& number)
     if (word.empty()) {
         return ReadResult::endOfInput;
     }
-    const char* const digits = word.data() + (isSign(word.front()) ? 1 : 0);
     const char* const last = word.data() + word.size();
+    const char* const digits = word.data() + (isSign(word.front()) ? 1 : 0);
     if (digits == last || !std::all_of(digits, last, isDigit)) {
         return ReadResult::notANumber;
     }
-    // from_chars takes a minus sign, but not a plus; it stores no value out
-    // of range.
+    // from_chars takes a minus sign, but not a plus; it stores nothing out of range.
     const char* const first = word.data() + (word.front() == '+' ? 1 : 0);
     const auto error = std::from_chars(first, last, number).ec;
     return error == std::errc{} ? ReadResult::value : ReadResult::outOfRange;
@@ -122,29 +101,22 @@ ReadResult Reader::readNumber(float& number)
     if (word.empty()) {
         return ReadResult::endOfInput;
     }
-    // Digits with a point among them or not, and an exponent: the other
-    // forms that from_chars and strtof take ("inf", "0x1p3") are left out.
+    // Its magnitude is converted: WebAssembly's strtof rounds some tiny
+    // negative numbers wrongly. Not the other forms that from_chars and strtof
+    // take: "inf", "nan", "0x1p3".
     const char* const first = word.data() + (isSign(word.front()) ? 1 : 0);
     const char* const last = word.data() + word.size();
-    if (first == last || (!isDigit(*first) && *first != '.') ||
-        std::find_if_not(first, last, [](char c) {
-            return isDigit(c) || c == '.' || c == 'e' || c == 'E' || isSign(c);
-        }) != last) {
+    if ((!isDigit(*first) && *first != '.') || word.find_first_of("xX") != std::string::npos) {
         return ReadResult::notANumber;
     }
-    // The magnitude is converted, and the sign put on it: the strtof of
-    // WebAssembly's C library rounds some tiny negative numbers wrongly.
     float magnitude = 0.0F;
 #ifdef __cpp_lib_to_chars
     const auto [end, error] = std::from_chars(first, last, magnitude);
-    if (error == std::errc::result_out_of_range) {
-        // from_chars gives no value beyond the range of float: strtof tells
-        // infinity from 0 or the nearest denormal.
-        magnitude = std::strtof(first, nullptr);
+    if (error == std::errc::result_out_of_range) {  // it gives no value then
+        magnitude = std::strtof(first, nullptr);    // infinite, 0 or a denormal
     }
 #else
-    // WebAssembly's C++ library has no from_chars for floats.
-    char* end = nullptr;
+    char* end = nullptr;  // WebAssembly's C++ library has no from_chars for floats
     magnitude = std::strtof(first, &end);
 #endif
     if (end != last) {
@@ -157,41 +129,22 @@ ReadResult Reader::readNumber(float& number)
     return ReadResult::value;
 }
 
-void Writer::print(const char* format, ...)
+void Writer::print(std::string_view verticalBar, const char* format, std::va_list arguments)
 {
-    std::va_list arguments{};
-    va_start(arguments, format);
-    vprint(format, arguments);
-    va_end(arguments);
-}
-
-void Writer::vprint(const char* format, std::va_list arguments)
-{
-    write(formatted(format, arguments));
-}
-
-void Writer::vprintWithBars(std::string_view verticalBar, const char* format,
-                            std::va_list arguments)
-{
-    std::string_view rest = formatted(format, arguments);
+    std::va_list again{};
+    va_copy(again, arguments);
+    // Only an invalid format fails, and the formats are literals.
+    const int length = std::max(std::vsnprintf(nullptr, 0, format, arguments), 0);
+    formatted_.resize(static_cast<std::size_t>(length));
+    static_cast<void>(std::vsnprintf(formatted_.data(), formatted_.size() + 1, format, again));
+    va_end(again);
+    std::string_view rest = formatted_;
     for (auto at = rest.find('\xB3'); at != std::string_view::npos; at = rest.find('\xB3')) {
         write(rest.substr(0, at));
         write(verticalBar);
         rest.remove_prefix(at + 1);
     }
     write(rest);
-}
-
-const std::string& Writer::formatted(const char* format, std::va_list arguments)
-{
-    std::va_list again{};
-    va_copy(again, arguments);
-    // Only an invalid format fails, and the formats are literals.
-    const int length = std::max(std::vsnprintf(nullptr, 0, format, arguments), 0);
-    scratch_.resize(static_cast<std::size_t>(length));
-    static_cast<void>(std::vsnprintf(scratch_.data(), scratch_.size() + 1, format, again));
-    va_end(again);
-    return scratch_;
 }
 
 void Writer::write(std::string_view text)
@@ -217,25 +170,22 @@ void Writer::flush()
 
 std::string_view verticalBarFor(std::string_view codeset)
 {
-    // Its letters and digits in upper case: "ibm-437" and "IBM437" alike.
-    std::string name;
+    std::string name;  // its letters and digits in upper case: "ibm-437" is "IBM437"
     for (const char c : codeset) {
         if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
             name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
     }
-    if (name == "UTF8" || name == "CP65001") {  // 65001: the UTF-8 code page of Windows
+    if (name == "UTF8" || name == "CP65001") {  // the UTF-8 code page of Windows
         return "\u2502";
     }
-    // The code pages whose charts keep the bar of code page 437 at 0xB3.
-    constexpr int barAtB3[] = {437, 737, 770, 771, 772, 773, 774, 775, 848, 850, 851, 852,
-                               855, 856, 857, 858, 860, 861, 862, 863, 865, 866, 869, 1125};
+    // The code pages whose charts have the vertical bar at 0xB3.
+    constexpr std::string_view pages =
+        " 437 737 770 771 772 773 774 775 848 850 851 852 855 "
+        "856 857 858 860 861 862 863 865 866 869 1125 ";
     for (const std::string_view prefix : {"IBM", "CP", "OEM"}) {
-        int page = 0;
         if (name.starts_with(prefix) &&
-            std::from_chars(name.data() + prefix.size(), name.data() + name.size(), page).ptr ==
-                name.data() + name.size() &&
-            std::ranges::find(barAtB3, page) != std::end(barAtB3)) {
+            pages.find(" " + name.substr(prefix.size()) + " ") != std::string_view::npos) {
             return "\xB3";
         }
     }

@@ -1,7 +1,5 @@
-// The reader and the writer behind the console: standard input read in text
-// mode, a line or a number at a time, and output gathered in a block. Each
-// takes its bytes from a source, or gives them to a sink, that the console
-// connects to the standard streams and a test to strings.
+// The reader and the writer behind the console, which take their bytes from
+// a source and give them to a sink: the standard streams, or in tests strings.
 #pragma once
 
 #include <array>
@@ -18,37 +16,28 @@ namespace console {
 
 inline constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
+// Standard input in text mode, read a block at a time.
 class Reader {
 public:
-    // Fills the buffer with up to `size` bytes and gives how many; 0 at the
-    // end of the input.
+    // Fills the buffer with up to `size` bytes and gives how many, 0 at the end.
     using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
 
     explicit Reader(Source source) : source_(std::move(source)) {}
 
-    // Reads one line without its newline; a last line without one still
-    // counts. Gives false, leaving `line` empty, at the end of input. A
-    // carriage return is dropped, and Ctrl-Z ends the input.
+    // As console::readLine() and readNumber() do. skipLine() adds the rest of
+    // the line to `kept`, unless that is null.
     bool readLine(std::string& line);
-
-    // Drops the rest of the current line, its newline included.
-    void skipLine();
-
-    // Reads a number as console::readNumber() does, in the range of its type.
+    void skipLine(std::string* kept = nullptr);
     ReadResult readNumber(long long& number);
     ReadResult readNumber(float& number);
 
 private:
-    // Reads the next block once every byte of the last has been read, in
-    // text mode; false at the end of input.
-    bool fill();
-    // Reads up to the first byte for which `stop` is true, which stays
-    // unread, adding the bytes to `kept` unless it is null; false when the
-    // input ends first.
+    bool fill();  // false at the end of input
+    // Reads up to the first byte for which `stop` is true, adding the bytes
+    // to `kept` unless it is null; false when the input ends first.
     template <typename Stop>
     bool readUntil(Stop stop, std::string* kept);
-    // The next word, empty when only white space was left.
-    const std::string& readWord();
+    const std::string& readWord();  // empty at the end of input
 
     Source source_;
     std::array<char, blockSize> block_{};
@@ -58,42 +47,32 @@ private:
     std::string word_;
 };
 
+// Output gathered in a block.
 class Writer {
 public:
-    // Writes all the bytes it is given; a sink that cannot does not return.
+    // Writes all the bytes; a sink that cannot does not return.
     using Sink = std::function<void(const char* bytes, std::size_t size)>;
 
     explicit Writer(Sink sink) : sink_(std::move(sink)) {}
 
-    // Formats like printf, and adds the text to the block; with the bars,
-    // each byte 0xB3 of the result is written as `verticalBar`.
-    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void vprint(const char* format, std::va_list arguments) __attribute__((format(printf, 2, 0)));
-    void vprintWithBars(std::string_view verticalBar, const char* format, std::va_list arguments)
+    // Formats like vprintf, and adds the text with each byte 0xB3 written as
+    // `verticalBar` ("\xB3" leaves it as it is).
+    void print(std::string_view verticalBar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
-
-    // Adds the text to the block as it is; text larger than the block goes
-    // to the sink at once, after what was in the block.
+    // Adds the text; text larger than the block goes to the sink at once.
     void write(std::string_view text);
-
-    // Gives the sink everything in the block.
     void flush();
 
 private:
-    const std::string& formatted(const char* format, std::va_list arguments)
-        __attribute__((format(printf, 2, 0)));
-
     Sink sink_;
     std::array<char, blockSize> block_{};
     std::size_t used_ = 0;
-    std::string scratch_;
+    std::string formatted_;
 };
 
-// How a console whose character set is `codeset` (as a locale's name gives
-// it, "IBM437", "UTF-8" or "ISO-8859-1", or "CP" and a Windows code page)
-// shows the vertical bar of code page 437, in one column: the byte 0xB3
-// where its chart has the bar there, U+2502 in UTF-8, and '|' in any other
-// set.
+// How a console whose character set is `codeset` ("UTF-8", "IBM437", or "CP"
+// and a Windows code page) shows the vertical bar of code page 437 in one
+// column: U+2502 in UTF-8, 0xB3 where the set's chart has it there, else '|'.
 std::string_view verticalBarFor(std::string_view codeset);
 
 }  // namespace console

@@ -66,7 +66,16 @@ void printWithBars(Writer& output, std::string_view verticalBar, const char* for
 {
     std::va_list arguments{};
     va_start(arguments, format);
-    output.vprintWithBars(verticalBar, format, arguments);
+    output.print(verticalBar, format, arguments);
+    va_end(arguments);
+}
+
+void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print(Writer& output, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print("\xB3", format, arguments);
     va_end(arguments);
 }
 
@@ -108,20 +117,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += longText;
             break;
         case 1:
-            output.print("%s", longText.c_str());
+            print(output, "%s", longText.c_str());
             expected += longText;
             break;
         case 2:
-            output.print("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            print(output, "\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             expected += formatted("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             break;
         case 3:
-            output.print("%*s|%.4f", number % 100, longText.c_str(), value);
+            print(output, "%*s|%.4f", number % 100, longText.c_str(), value);
             expected += formatted("%*s|%.4f", number % 100, longText.c_str(), value);
             break;
         case 4:
-            output.print("\nEnter a string: ");
-            output.print("100%% sure\n");
+            print(output, "\nEnter a string: ");
+            print(output, "100%% sure\n");
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:

@@ -14,15 +14,24 @@ namespace {
 
 using console::Writer;
 
-// Prints with the bars, as console::printWithVerticalBars does.
+// Prints with the vertical bars, as console::printWithVerticalBars does, or
+// without them, as console::print does.
 void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-
 void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
 {
     std::va_list arguments{};
     va_start(arguments, format);
-    output.vprintWithBars(verticalBar, format, arguments);
+    output.print(verticalBar, format, arguments);
+    va_end(arguments);
+}
+
+void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print(Writer& output, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print("\xB3", format, arguments);
     va_end(arguments);
 }
 
@@ -40,9 +49,9 @@ TEST(Writer, GathersPrintsIntoOneWrite)
 {
     Recorder recorder;
     Writer output(recorder.sink());
-    output.print("\nPrompt: ");
-    output.print("%4d%4d", 2, 6);
-    output.print("%s\n", "end");
+    print(output, "\nPrompt: ");
+    print(output, "%4d%4d", 2, 6);
+    print(output, "%s\n", "end");
     EXPECT_TRUE(recorder.writes.empty());
     output.flush();
     EXPECT_EQ(recorder.writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
@@ -57,13 +66,13 @@ TEST(Writer, LongTextKeepsItsPlace)
         SCOPED_TRACE(formatted ? "printed" : "written");
         Recorder recorder;
         Writer output(recorder.sink());
-        output.print("before ");
+        print(output, "before ");
         if (formatted) {
-            output.print("%s", line.c_str());
+            print(output, "%s", line.c_str());
         } else {
             output.write(line);
         }
-        output.print(" after");
+        print(output, " after");
         output.flush();
         EXPECT_EQ(recorder.writes, (std::vector<std::string>{"before ", line, " after"}));
     }
@@ -148,7 +157,7 @@ TEST_P(BlockBounds, AreKeptToTheByte)
         output.write(text);
         break;
     case Way::printed:
-        output.print("%s", text.c_str());
+        print(output, "%s", text.c_str());
         break;
     case Way::printedWithBars:
         printWithBars(output, "|", "%s", text.c_str());
@@ -199,7 +208,7 @@ TEST(Writer, FormattedTextsOfEveryLengthComeOutWhole)
     std::string expected;
     for (const std::size_t length : lengths) {
         const std::string text(length, static_cast<char>('a' + length % 26));
-        output.print("%s|", text.c_str());
+        print(output, "%s|", text.c_str());
         expected += text + "|";
     }
     output.flush();
@@ -223,7 +232,7 @@ TEST(Writer, PlainPrintLeavesHighBytesAlone)
 {
     Recorder recorder;
     Writer output(recorder.sink());
-    output.print("%s", "\xB3\x80");
+    print(output, "%s", "\xB3\x80");
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
 }
