@@ -1,19 +1,21 @@
-// The console of console.h: the reader and the writer on the standard
-// streams, the command line and the diagnostics, on POSIX systems and Windows.
+// The console of console.h, the reader and the writer of streams.h, on the
+// standard streams of POSIX systems and of Windows.
 #include "console/console.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <cerrno>
-#include <climits>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <new>
 #include <span>
-#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console/streams.h"
 
@@ -30,15 +32,18 @@ namespace console {
 
 namespace {
 
-#ifdef _WIN32
+// The white space of the C locale: blank, \t, \n, \v, \f and \r.
+constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+constexpr auto isSign = [](char c) { return c == '+' || c == '-'; };
 
+#ifdef _WIN32
 // Windows: the C runtime's streams in binary mode (see start()), each newline
-// written as carriage return and line feed here. A console then shows the
-// bytes in its output code page, the one the vertical bar is chosen for,
-// where the runtime's text mode would read them in its own locale first.
+// written as carriage return and line feed here, so that a console shows the
+// bytes in its output code page, which the runtime's text mode would not.
 long readInput(char* buffer, std::size_t size)
 {
-    return ::_read(0, buffer, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+    return ::_read(0, buffer, static_cast<unsigned>(size));  // a block, far below 4 GiB
 }
 
 // A piece at a time, in a buffer of its own, allocating nothing.
@@ -62,8 +67,7 @@ int writeAll(int stream, const char* bytes, std::size_t size)
     return 0;
 }
 
-// Blanks the console of standard output, if it is one, through its API.
-int clearScreen()
+int clearScreen()  // through the console's API
 {
     const HANDLE screen = ::GetStdHandle(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -79,12 +83,10 @@ int clearScreen()
     return cleared ? 0 : EIO;
 }
 
-// The console's output code page; 0, which gives '|', without a console.
-std::string_view verticalBar()
+std::string_view verticalBar()  // code page 0, '|', without a console
 {
     return verticalBarFor("CP" + std::to_string(::GetConsoleOutputCP()));
 }
-
 #else
 
 // Whether a read or a write that failed with errno is to be made again: a
@@ -152,7 +154,6 @@ std::string_view verticalBar()
     const std::string_view codeset = locale.substr(std::min(locale.find('.'), locale.size()));
     return verticalBarFor(codeset.substr(0, codeset.find('@')));
 }
-
 #endif
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the process's own
@@ -169,8 +170,7 @@ const char* programName = "console";
     std::exit(status);
 }
 
-// The first write that fails ends the program: nothing after it would show.
-void writeOrFail(int error)
+void writeOrFail(int error)  // the first write that fails ends the program
 {
     if (error != 0) {
         fail({": write error: ", std::strerror(error), "\n"});
@@ -189,32 +189,190 @@ Reader reader([](char* buffer, std::size_t size) {
 });
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-[[noreturn]] void memoryExhausted()
-{
-    writer.flush();
-    fail({": memory exhausted\n"});
-}
-
-[[noreturn]] void commandLineError(std::string_view what, std::string_view argument)
-{
-    fail({": ", what, " '", argument, "'\nTry '", programName, " --help' for more information.\n"},
-         2);
-}
-
 }  // namespace
 
-// The options are taken in their order, as the usual programs do: "--help"
-// and "--version" are answered whatever follows them; the first other
-// option, or else the first operand, is an error. "--" ends the options.
+bool Reader::fill()
+{
+    while (start_ == end_ && !ended_) {
+        char* const first = block_.data();
+        const std::size_t size = source_(first, block_.size());
+        // Text mode: Ctrl-Z ends the input, and a carriage return is dropped.
+        char* const last = std::find(first, first + size, '\x1A');
+        ended_ = size == 0 || last != first + size;
+        start_ = 0;
+        end_ = static_cast<std::size_t>(std::remove(first, last, '\r') - first);
+    }
+    return start_ != end_;
+}
+
+template <typename Stop>
+bool Reader::readUntil(Stop stop, std::string* kept)
+{
+    while (fill()) {
+        const char* const first = block_.data() + start_;
+        const char* const found = std::find_if(first, first + (end_ - start_), stop);
+        if (kept != nullptr) {
+            kept->append(first, found);
+        }
+        start_ = static_cast<std::size_t>(found - block_.data());
+        if (start_ != end_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Reader::readLine(std::string& line)
+{
+    line.clear();
+    const bool any = fill();
+    skipLine(&line);
+    return any;
+}
+
+void Reader::skipLine(std::string* kept)
+{
+    if (readUntil([](char c) { return c == '\n'; }, kept)) {
+        ++start_;
+    }
+}
+
+bool Reader::readWord()
+{
+    word_.clear();
+    if (readUntil([](char c) { return !isSpace(c); }, nullptr)) {
+        readUntil(isSpace, &word_);
+    }
+    return !word_.empty();
+}
+
+ReadResult Reader::readNumber(long long& number)
+{
+    if (!readWord()) {
+        return ReadResult::endOfInput;
+    }
+    const char* const last = word_.data() + word_.size();
+    const char* const digits = word_.data() + (isSign(word_.front()) ? 1 : 0);
+    if (digits == last || !std::all_of(digits, last, isDigit)) {
+        return ReadResult::notANumber;
+    }
+    // from_chars takes a minus sign, but not a plus; it stores nothing out of range.
+    const char* const first = word_.data() + (word_.front() == '+' ? 1 : 0);
+    const auto error = std::from_chars(first, last, number).ec;
+    return error == std::errc{} ? ReadResult::value : ReadResult::outOfRange;
+}
+
+ReadResult Reader::readNumber(float& number)
+{
+    if (!readWord()) {
+        return ReadResult::endOfInput;
+    }
+    // The magnitude is converted (WebAssembly's strtof rounds some tiny negative
+    // numbers wrongly), and not in the other forms of from_chars and strtof:
+    // "inf", "nan", "0x1p3".
+    const char* const first = word_.data() + (isSign(word_.front()) ? 1 : 0);
+    const char* const last = word_.data() + word_.size();
+    if ((!isDigit(*first) && *first != '.') || word_.find_first_of("xX") != std::string::npos) {
+        return ReadResult::notANumber;
+    }
+    float magnitude = 0.0F;
+#ifdef __cpp_lib_to_chars
+    const auto [end, error] = std::from_chars(first, last, magnitude);
+    if (error == std::errc::result_out_of_range) {  // it gives no value then
+        magnitude = std::strtof(first, nullptr);    // infinite, 0 or a denormal
+    }
+#else
+    char* end = nullptr;  // WebAssembly's C++ library has no from_chars for floats
+    magnitude = std::strtof(first, &end);
+#endif
+    if (end != last || std::isinf(magnitude)) {
+        return end != last ? ReadResult::notANumber : ReadResult::outOfRange;
+    }
+    number = word_.front() == '-' ? -magnitude : magnitude;
+    return ReadResult::value;
+}
+
+void Writer::print(std::string_view verticalBar, const char* format, std::va_list arguments)
+{
+    std::va_list again{};
+    va_copy(again, arguments);
+    // Only an invalid format fails, and the formats are literals.
+    formatted_.resize(
+        static_cast<std::size_t>(std::max(std::vsnprintf(nullptr, 0, format, arguments), 0)));
+    static_cast<void>(std::vsnprintf(formatted_.data(), formatted_.size() + 1, format, again));
+    va_end(again);
+    for (auto at = formatted_.find('\xB3'); at != std::string::npos;
+         at = formatted_.find('\xB3', at + verticalBar.size())) {
+        formatted_.replace(at, 1, verticalBar);
+    }
+    write(formatted_);
+}
+
+void Writer::write(std::string_view text)
+{
+    if (text.size() > block_.size() - used_) {
+        flush();
+        if (text.size() > block_.size()) {
+            sink_(text.data(), text.size());
+            return;
+        }
+    }
+    std::memcpy(block_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+}
+
+void Writer::flush()
+{
+    if (used_ > 0) {
+        sink_(block_.data(), used_);
+        used_ = 0;
+    }
+}
+
+std::string_view verticalBarFor(std::string_view codeset)
+{
+    std::string name;  // its letters and digits in upper case: "ibm-437" is "IBM437"
+    for (const char c : codeset) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    if (name == "UTF8" || name == "CP65001") {  // the UTF-8 code page of Windows
+        return "\u2502";
+    }
+    // The code pages whose charts have the vertical bar at 0xB3.
+    constexpr std::string_view pages =
+        " 437 737 770 771 772 773 774 775 848 850 851 852 855 "
+        "856 857 858 860 861 862 863 865 866 869 1125 ";
+    for (const std::string_view prefix : {"IBM", "CP", "OEM"}) {
+        if (name.starts_with(prefix) &&
+            pages.find(" " + name.substr(prefix.size()) + " ") != std::string_view::npos) {
+            return "\xB3";
+        }
+    }
+    return "|";
+}
+
+// The options in their order, as usual: "--help" and "--version" are answered
+// whatever follows; the first other option, else the first operand, is an
+// error. "--" ends the options.
 void start(const Program& program, int argc, char* argv[])
 {
     programName = program.name;
-    std::set_new_handler(memoryExhausted);
+    std::set_new_handler([] {
+        writer.flush();
+        fail({": memory exhausted\n"});
+    });
 #ifdef _WIN32
     for (const int stream : {0, 1, 2}) {
         ::_setmode(stream, _O_BINARY);
     }
 #endif
+    const auto reject = [](std::string_view what, std::string_view argument) {
+        fail({": ", what, " '", argument, "'\nTry '", programName,
+              " --help' for more information.\n"},
+             2);
+    };
     const char* operand = nullptr;
     bool optionsEnded = false;
     // After argv[0], the program's name, when there is one.
@@ -224,27 +382,27 @@ void start(const Program& program, int argc, char* argv[])
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help") {
-            print("Usage: %s [--help | --version]\n%s\n\n", program.name, program.description);
             print(
+                "Usage: %s [--help | --version]\n%s\n\n"
                 "  --help     show this help and exit\n"
                 "  --version  show the version and the licence, and exit\n\n"
                 "The manual page: man %s\n",
-                program.name);
+                program.name, program.description, program.name);
             std::exit(finish());
         } else if (argument == "--version") {  // as the build gives them
-            print("%s (%s) %s\n%s\n", program.name, PROGRAMS_PACKAGE, PROGRAMS_VERSION,
-                  PROGRAMS_COPYRIGHT);
             print(
+                "%s (%s) %s\n%s\n"
                 "Licence: MIT <https://spdx.org/licenses/MIT.html>.\n"
                 "This is free software: you are free to change and redistribute it.\n"
-                "There is NO WARRANTY, to the extent permitted by law.\n");
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+                program.name, PROGRAMS_PACKAGE, PROGRAMS_VERSION, PROGRAMS_COPYRIGHT);
             std::exit(finish());
         } else {
-            commandLineError("unrecognized option", argument);
+            reject("unrecognized option", argument);
         }
     }
     if (operand != nullptr) {
-        commandLineError("extra operand", operand);
+        reject("extra operand", operand);
     }
 }
 

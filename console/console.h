@@ -1,6 +1,5 @@
-// The console as the programs use it: the screen cleared, formatted output,
-// lines and numbers read in text mode. Output is written whenever a read has
-// to wait for input, so that the prompt is on the screen, and by finish().
+// The console as the programs use it. Output is written whenever a read has to
+// wait for input, so that the prompt is on the screen, and by finish().
 #pragma once
 
 #include <string>
@@ -8,51 +7,44 @@
 
 namespace console {
 
-// What a program tells of itself when asked for help: its name, which
-// begins its diagnostics, and in a few lines what it does and what it reads.
+// What a program tells of itself when asked for help: its name, which begins
+// its diagnostics, and in a few lines what it does and what it reads.
 struct Program {
     const char* name;
     const char* description;
 };
 
-// Call it first, with main's arguments. From then on, a program that runs
-// out of memory shows what it has printed, says so on standard error
-// ("caseconv: memory exhausted") and ends with status 1. The command line
-// takes no operands: --help prints the usage and the description, --version
-// the version and the licence, and either ends the program with status 0;
-// any other argument ("-x", "file", anything after "--") is reported on
-// standard error and ends it with status 2.
+// Call it first, with main's arguments. From then on, a program that runs out
+// of memory shows what it has printed, says so ("caseconv: memory exhausted")
+// and ends with status 1. --help prints the usage and the description,
+// --version the version and the licence, either with status 0; any other
+// argument ("-x", "file", anything after "--") is reported with status 2.
 void start(const Program& program, int argc, char* argv[]);
 
-// Writes what is still buffered and returns the exit status, 0. The first
-// write that fails, here or before, ends the program with status 1 and its
-// message ("salestable: write error: No space left on device").
+// Writes what is still buffered; returns the exit status, 0. The first write
+// that fails, here or before, ends the program with status 1 and its message
+// ("salestable: write error: No space left on device").
 int finish();
 
 // Blanks the screen, the cursor in its top-left corner, when standard output
 // is a terminal that can (not one whose TERM is "dumb", empty or unset).
 void clrscr();
 
-// Formats like printf.
+// Formats like printf; write() writes the text as it is, without a copy.
 void print(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// Writes the text as it is, without the copy that print() would make.
 void write(std::string_view text);
 
-// Formats like printf, with the vertical bar of code page 437 (the byte 0xB3)
-// counted as one column, and writes each byte 0xB3 as the console's character
-// set shows the vertical bar: "\u2502" in UTF-8, '|' in ASCII. Only for the
-// program's own text: what a user typed goes through print().
+// Formats like printf, the vertical bar of code page 437 (0xB3) one column, and
+// writes each 0xB3 as the console's character set shows the vertical bar:
+// "\u2502" in UTF-8, '|' in ASCII. Only for the program's own text.
 void printWithVerticalBars(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Reads one line, of any length, without its newline; a carriage return is
 // dropped, and Ctrl-Z ends the input. False, `line` empty, at the end of input.
+// skipLine() drops the rest of the current line.
 bool readLine(std::string& line);
-
-// Drops the rest of the current line.
 void skipLine();
 
-// What a number read found.
 enum class ReadResult {
     value,       // a number that fits; it has been stored
     notANumber,  // the next word is not a number; it has been read
@@ -60,11 +52,10 @@ enum class ReadResult {
     endOfInput,  // nothing but white space was left
 };
 
-// Skips white space, newlines included, and reads the next word, of any
-// length, as a number: an optional sign and decimal digits ("5abc", "1,000"
-// and "0x10" are not numbers); for a float also a fraction and an exponent
-// ("1.", ".5", "1e2", but not "1e" or "inf"), rounded once to the nearest
-// float, and 0 or the nearest denormal when too small for one.
+// Skips white space, newlines included, and reads the next word, of any length,
+// as a number: an optional sign and decimal digits ("5abc", "1,000", "0x10" are
+// not numbers); for a float also a fraction and an exponent ("1.", ".5", "1e2",
+// not "1e" or "inf"), rounded once, 0 or a denormal when too small for a float.
 ReadResult readNumber(long long& number);
 ReadResult readNumber(float& number);
 

@@ -19,13 +19,13 @@ inline constexpr std::size_t blockSize = std::size_t{64} * 1024;
 // Standard input in text mode, read a block at a time.
 class Reader {
 public:
-    // Fills the buffer with up to `size` bytes and gives how many, 0 at the end.
+    // Gives up to `size` bytes in the buffer, and their count; 0 at the end.
     using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
 
     explicit Reader(Source source) : source_(std::move(source)) {}
 
-    // As console::readLine() and readNumber() do. skipLine() adds the rest of
-    // the line to `kept`, unless that is null.
+    // As console::readLine() and the others do; skipLine() adds what it drops
+    // to `kept`, unless that is null.
     bool readLine(std::string& line);
     void skipLine(std::string* kept = nullptr);
     ReadResult readNumber(long long& number);
@@ -37,7 +37,7 @@ private:
     // to `kept` unless it is null; false when the input ends first.
     template <typename Stop>
     bool readUntil(Stop stop, std::string* kept);
-    const std::string& readWord();  // empty at the end of input
+    bool readWord();  // into word_; false at the end of input
 
     Source source_;
     std::array<char, blockSize> block_{};
@@ -47,20 +47,18 @@ private:
     std::string word_;
 };
 
-// Output gathered in a block.
+// Output gathered in a block, and given to the sink when it is full or flushed.
 class Writer {
 public:
-    // Writes all the bytes; a sink that cannot does not return.
+    // Writes all the bytes, or does not return.
     using Sink = std::function<void(const char* bytes, std::size_t size)>;
 
     explicit Writer(Sink sink) : sink_(std::move(sink)) {}
 
-    // Formats like vprintf, and adds the text with each byte 0xB3 written as
-    // `verticalBar` ("\xB3" leaves it as it is).
+    // Formats like vprintf, each byte 0xB3 written as `verticalBar`.
     void print(std::string_view verticalBar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
-    // Adds the text; text larger than the block goes to the sink at once.
-    void write(std::string_view text);
+    void write(std::string_view text);  // text larger than the block at once
     void flush();
 
 private:
@@ -70,9 +68,8 @@ private:
     std::string formatted_;
 };
 
-// How a console whose character set is `codeset` ("UTF-8", "IBM437", or "CP"
-// and a Windows code page) shows the vertical bar of code page 437 in one
-// column: U+2502 in UTF-8, 0xB3 where the set's chart has it there, else '|'.
+// The vertical bar in the character set `codeset` ("UTF-8", "IBM437", "CP850"):
+// U+2502 in UTF-8, 0xB3 where the set's chart has it there, else '|'.
 std::string_view verticalBarFor(std::string_view codeset);
 
 }  // namespace console
