@@ -51,17 +51,17 @@ int writeAll(int stream, const char* bytes, std::size_t size)
 {
     std::array<char, 4096> piece{};
     for (std::size_t at = 0; at < size;) {
-        int length = 0;
-        for (; at < size && length + 2 <= static_cast<int>(piece.size()); ++at) {
+        std::size_t length = 0;
+        for (; at < size && length + 2 <= piece.size(); ++at) {
             if (bytes[at] == '\n') {
                 piece[length++] = '\r';
             }
             piece[length++] = bytes[at];
         }
-        for (int done = 0, written = 0; done < length; done += written) {
-            if ((written = ::_write(stream, piece.data() + done, length - done)) < 0) {
-                return errno;
-            }
+        // The runtime writes a piece to a file, a pipe or a console whole, or fails.
+        const int written = ::_write(stream, piece.data(), static_cast<unsigned>(length));
+        if (written != static_cast<int>(length)) {
+            return written < 0 ? errno : EIO;
         }
     }
     return 0;
@@ -301,11 +301,13 @@ void Writer::print(std::string_view verticalBar, const char* format, std::va_lis
         static_cast<std::size_t>(std::max(std::vsnprintf(nullptr, 0, format, arguments), 0)));
     static_cast<void>(std::vsnprintf(formatted_.data(), formatted_.size() + 1, format, again));
     va_end(again);
-    for (auto at = formatted_.find('\xB3'); at != std::string::npos;
-         at = formatted_.find('\xB3', at + verticalBar.size())) {
-        formatted_.replace(at, 1, verticalBar);
+    std::string_view rest = formatted_;
+    for (auto at = rest.find('\xB3'); at != std::string_view::npos; at = rest.find('\xB3')) {
+        write(rest.substr(0, at));
+        write(verticalBar);
+        rest.remove_prefix(at + 1);
     }
-    write(formatted_);
+    write(rest);
 }
 
 void Writer::write(std::string_view text)
@@ -346,16 +348,15 @@ std::string_view verticalBarFor(std::string_view codeset)
         "856 857 858 860 861 862 863 865 866 869 1125 ";
     for (const std::string_view prefix : {"IBM", "CP", "OEM"}) {
         if (name.starts_with(prefix) &&
-            pages.find(" " + name.substr(prefix.size()) + " ") != std::string_view::npos) {
+            pages.find(std::string(" ").append(name, prefix.size()) + ' ') != std::string::npos) {
             return "\xB3";
         }
     }
     return "|";
 }
 
-// The options in their order, as usual: "--help" and "--version" are answered
-// whatever follows; the first other option, else the first operand, is an
-// error. "--" ends the options.
+// The options in their order, as usual: "--help" and "--version" answered
+// whatever follows, the first other option, else operand, an error; "--" ends them.
 void start(const Program& program, int argc, char* argv[])
 {
     programName = program.name;

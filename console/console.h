@@ -14,11 +14,10 @@ struct Program {
     const char* description;
 };
 
-// Call it first, with main's arguments. From then on, a program that runs out
-// of memory shows what it has printed, says so ("caseconv: memory exhausted")
-// and ends with status 1. --help prints the usage and the description,
-// --version the version and the licence, either with status 0; any other
-// argument ("-x", "file", anything after "--") is reported with status 2.
+// Call it first, with main's arguments. Then a program that runs out of memory
+// shows what it printed, says so ("caseconv: memory exhausted"), and ends with
+// status 1. --help and --version end it with status 0, any other argument
+// ("-x", "file", anything after "--") with a message and status 2.
 void start(const Program& program, int argc, char* argv[]);
 
 // Writes what is still buffered; returns the exit status, 0. The first write
@@ -26,8 +25,7 @@ void start(const Program& program, int argc, char* argv[]);
 // ("salestable: write error: No space left on device").
 int finish();
 
-// Blanks the screen, the cursor in its top-left corner, when standard output
-// is a terminal that can (not one whose TERM is "dumb", empty or unset).
+// Blanks the screen of a console, or of a terminal that can (TERM set, not "dumb").
 void clrscr();
 
 // Formats like printf; write() writes the text as it is, without a copy.
