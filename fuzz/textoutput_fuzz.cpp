@@ -60,9 +60,9 @@ std::string withBars(const std::string& text, std::string_view verticalBar)
 }
 
 // Prints with the vertical bars, as console::printWithVerticalBars does.
-void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
 {
     std::va_list arguments{};
     va_start(arguments, format);
@@ -134,11 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            printWithBars(output, verticalBar, "%68s", longText.c_str());
+            printWithVerticalBars(output, verticalBar, "%68s", longText.c_str());
             expected += withBars(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            printWithBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            printWithVerticalBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount,
+                                  longText.c_str());
             expected +=
                 withBars(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;

@@ -194,29 +194,26 @@ int poll(pollfd* streams, nfds_t count, int timeout)
     return next(streams, count, timeout);
 }
 
-// The C library's own allocator, under the names it gives it for stand-ins
-// such as this one, which cannot look malloc up without allocating.
-// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* block, size_t size);
-// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
-
+// The allocator's own functions, the C library's or a sanitizer's, which
+// dlsym finds without allocating.
 // NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 void* malloc(size_t size)
 {
-    return allocationFails() ? nullptr : __libc_malloc(size);
+    static auto* next = real<void* (*)(size_t)>("malloc");
+    return allocationFails() ? nullptr : next(size);
 }
 
 void* calloc(size_t count, size_t size)
 {
-    return allocationFails() ? nullptr : __libc_calloc(count, size);
+    static auto* next = real<void* (*)(size_t, size_t)>("calloc");
+    return allocationFails() ? nullptr : next(count, size);
 }
 
 void* realloc(void* block, size_t size)
 {
-    return allocationFails() ? nullptr : __libc_realloc(block, size);
+    static auto* next = real<void* (*)(void*, size_t)>("realloc");
+    return allocationFails() ? nullptr : next(block, size);
 }
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 // NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)

@@ -392,7 +392,7 @@ class FailedAllocations : public testing::TestWithParam<harness::Program> {};
 // on as usual, as when the C++ library's reserve for exceptions cannot be
 // had, or says that memory ran out after what it printed, with status 1.
 // Nothing is allocated before console::start(), which would end the program
-// with no word; and the locale is never taken for one without the bar.
+// with no word; and the locale is never taken for one without the vertical bar.
 TEST_P(FailedAllocations, AreMemoryExhaustedOrNothing)
 {
     if (addressSanitizer) {

@@ -1,4 +1,4 @@
-// The bytes that show the bar in each console character set.
+// The bytes that show the vertical bar in each console character set.
 #include "console/streams.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST_P(VerticalBar, IsShownByTheBytesOfItsCharacterSet)
 
 INSTANTIATE_TEST_SUITE_P(, VerticalBar,
                          testing::Values(
-                             // OEM code pages that hold the line at 0xB3
+                             // OEM code pages that hold the vertical bar at 0xB3
                              Case{"IBM437", "\xB3"}, Case{"CP437", "\xB3"}, Case{"ibm-850", "\xB3"},
                              Case{"IBM852", "\xB3"}, Case{"IBM866", "\xB3"}, Case{"CP865", "\xB3"},
                              Case{"OEM437", "\xB3"},

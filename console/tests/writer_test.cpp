@@ -1,4 +1,4 @@
-// Buffered output: what reaches the sink, when, and the line translation.
+// The writer: what reaches the sink, when, and the vertical bars it writes.
 #include "console/streams.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,10 @@ namespace {
 
 using console::Writer;
 
-// Prints with the vertical bars, as console::printWithVerticalBars does, or
-// without them, as console::print does.
-void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+// Prints as console::printWithVerticalBars and console::print do.
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-void printWithBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
 {
     std::va_list arguments{};
     va_start(arguments, format);
@@ -133,12 +132,12 @@ const BoundaryCase boundaryCases[] = {
 };
 
 // How the text comes in.
-enum class Way { written, printed, printedWithBars };
+enum class Way { written, printed, printedWithVerticalBars };
 
 const std::pair<Way, const char*> ways[] = {
     {Way::written, "written"},
     {Way::printed, "printed"},
-    {Way::printedWithBars, "printed_with_bars"},
+    {Way::printedWithVerticalBars, "printed_with_vertical_bars"},
 };
 
 class BlockBounds
@@ -159,8 +158,8 @@ TEST_P(BlockBounds, AreKeptToTheByte)
     case Way::printed:
         print(output, "%s", text.c_str());
         break;
-    case Way::printedWithBars:
-        printWithBars(output, "|", "%s", text.c_str());
+    case Way::printedWithVerticalBars:
+        printWithVerticalBars(output, "|", "%s", text.c_str());
         break;
     }
     const std::vector<std::string> atOnce = recorder.writes;
@@ -223,7 +222,7 @@ TEST(Writer, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
     Writer output(recorder.sink());
-    printWithBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
+    printWithVerticalBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
 }
