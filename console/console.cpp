@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <new>
 #include <span>
 #include <string_view>
@@ -32,8 +31,7 @@ namespace console {
 
 namespace {
 
-// The white space of the C locale: blank, \t, \n, \v, \f and \r.
-constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+constexpr std::string_view whiteSpace = " \t\n\v\f\r";  // of the C locale
 constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 constexpr auto isSign = [](char c) { return c == '+' || c == '-'; };
 
@@ -195,26 +193,28 @@ bool Reader::fill()
 {
     while (start_ == end_ && !ended_) {
         char* const first = block_.data();
-        const std::size_t size = source_(first, block_.size());
-        // Text mode: Ctrl-Z ends the input, and a carriage return is dropped.
-        char* const last = std::find(first, first + size, '\x1A');
-        ended_ = size == 0 || last != first + size;
+        const std::string_view got(first, source_(first, block_.size()));
+        const std::string_view text = got.substr(0, got.find('\x1A'));  // Ctrl-Z ends the input
+        ended_ = got.empty() || text.size() != got.size();
         start_ = 0;
-        end_ = static_cast<std::size_t>(std::remove(first, last, '\r') - first);
+        end_ = text.size();
+        if (text.find('\r') != std::string_view::npos) {  // a carriage return is dropped
+            end_ = static_cast<std::size_t>(std::remove(first, first + end_, '\r') - first);
+        }
     }
     return start_ != end_;
 }
 
-template <typename Stop>
-bool Reader::readUntil(Stop stop, std::string* kept)
+template <typename Find>
+bool Reader::readUntil(Find find, std::string* kept)
 {
     while (fill()) {
-        const char* const first = block_.data() + start_;
-        const char* const found = std::find_if(first, first + (end_ - start_), stop);
+        const std::string_view unread(block_.data() + start_, end_ - start_);
+        const std::size_t found = std::min(find(unread), unread.size());
         if (kept != nullptr) {
-            kept->append(first, found);
+            kept->append(unread.substr(0, found));
         }
-        start_ = static_cast<std::size_t>(found - block_.data());
+        start_ += found;
         if (start_ != end_) {
             return true;
         }
@@ -232,7 +232,7 @@ bool Reader::readLine(std::string& line)
 
 void Reader::skipLine(std::string* kept)
 {
-    if (readUntil([](char c) { return c == '\n'; }, kept)) {
+    if (readUntil([](std::string_view text) { return text.find('\n'); }, kept)) {
         ++start_;
     }
 }
@@ -240,8 +240,9 @@ void Reader::skipLine(std::string* kept)
 bool Reader::readWord()
 {
     word_.clear();
-    if (readUntil([](char c) { return !isSpace(c); }, nullptr)) {
-        readUntil(isSpace, &word_);
+    if (readUntil([](std::string_view text) { return text.find_first_not_of(whiteSpace); },
+                  nullptr)) {
+        readUntil([](std::string_view text) { return text.find_first_of(whiteSpace); }, &word_);
     }
     return !word_.empty();
 }

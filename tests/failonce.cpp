@@ -200,19 +200,19 @@ int poll(pollfd* streams, nfds_t count, int timeout)
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 void* malloc(size_t size)
 {
-    static auto* next = real<void* (*)(size_t)>("malloc");
+    static const auto next = real<void* (*)(size_t)>("malloc");
     return allocationFails() ? nullptr : next(size);
 }
 
 void* calloc(size_t count, size_t size)
 {
-    static auto* next = real<void* (*)(size_t, size_t)>("calloc");
+    static const auto next = real<void* (*)(size_t, size_t)>("calloc");
     return allocationFails() ? nullptr : next(count, size);
 }
 
 void* realloc(void* block, size_t size)
 {
-    static auto* next = real<void* (*)(void*, size_t)>("realloc");
+    static const auto next = real<void* (*)(void*, size_t)>("realloc");
     return allocationFails() ? nullptr : next(block, size);
 }
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
