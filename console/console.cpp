@@ -31,7 +31,8 @@ namespace console {
 
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\v\f\r";  // of the C locale
+// The white space of the C locale: blank, \t, \n, \v, \f and \r.
+constexpr auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
 constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 constexpr auto isSign = [](char c) { return c == '+' || c == '-'; };
 
@@ -205,16 +206,16 @@ bool Reader::fill()
     return start_ != end_;
 }
 
-template <typename Find>
-bool Reader::readUntil(Find find, std::string* kept)
+template <typename Stop>
+bool Reader::readUntil(Stop stop, std::string* kept)
 {
     while (fill()) {
-        const std::string_view unread(block_.data() + start_, end_ - start_);
-        const std::size_t found = std::min(find(unread), unread.size());
+        const char* const first = block_.data() + start_;
+        const char* const found = std::find_if(first, first + (end_ - start_), stop);
         if (kept != nullptr) {
-            kept->append(unread.substr(0, found));
+            kept->append(first, found);
         }
-        start_ += found;
+        start_ = static_cast<std::size_t>(found - block_.data());
         if (start_ != end_) {
             return true;
         }
@@ -232,7 +233,7 @@ bool Reader::readLine(std::string& line)
 
 void Reader::skipLine(std::string* kept)
 {
-    if (readUntil([](std::string_view text) { return text.find('\n'); }, kept)) {
+    if (readUntil([](char c) { return c == '\n'; }, kept)) {
         ++start_;
     }
 }
@@ -240,9 +241,8 @@ void Reader::skipLine(std::string* kept)
 bool Reader::readWord()
 {
     word_.clear();
-    if (readUntil([](std::string_view text) { return text.find_first_not_of(whiteSpace); },
-                  nullptr)) {
-        readUntil([](std::string_view text) { return text.find_first_of(whiteSpace); }, &word_);
+    if (readUntil([](char c) { return !isSpace(c); }, nullptr)) {
+        readUntil(isSpace, &word_);
     }
     return !word_.empty();
 }

@@ -33,10 +33,10 @@ public:
 
 private:
     bool fill();  // false at the end of input
-    // Reads up to the byte that `find` finds in the unread bytes of a block
-    // (npos: none), adding them to `kept` unless it is null; false at the end.
-    template <typename Find>
-    bool readUntil(Find find, std::string* kept);
+    // Reads up to the first byte for which `stop` is true, adding the bytes
+    // to `kept` unless it is null; false when the input ends first.
+    template <typename Stop>
+    bool readUntil(Stop stop, std::string* kept);
     bool readWord();  // into word_; false at the end of input
 
     Source source_;
