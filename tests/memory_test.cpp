@@ -412,8 +412,9 @@ TEST_P(FailedAllocations, AreMemoryExhaustedOrNothing)
             EXPECT_EQ(outcome.out, ordinary.out);
             continue;
         }
-        // The first that matters is the first the program's own code makes.
-        EXPECT_TRUE(exhausted > 0 || call <= 2) << "the first allocations were not the program's";
+        // The first that matters is the first or the second: before the
+        // program's own, there may be only the exceptions' reserve.
+        EXPECT_TRUE(exhausted > 0 || call <= 2) << "allocations before the first that fails";
         ++exhausted;
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
