@@ -2,6 +2,8 @@
 // at a time, by the distance between the two alphabets of ASCII. Only the 26
 // ASCII letters change; every other byte, letters of other alphabets
 // included, stays as it was typed.
+#include <string>
+
 #include "console/console.h"
 
 namespace {
@@ -42,7 +44,7 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     console::print("\nEnter a string: ");
-    console::Line s;
+    std::string s;
     console::readLine(s);  // the end of input reads as an empty line
 
     strupr(s.data());

@@ -4,8 +4,8 @@
 //   - read as numbers, each word gives what a conversion of the whole word
 //     gives (std::from_chars for integers, and for decimals the C library's
 //     strtof, where the reader uses from_chars), however long the word;
-//   - read through an arbitrary sequence of reads, each read's result is
-//     within its bounds.
+//   - read through an arbitrary sequence of reads, no line holds a newline
+//     or a carriage return, and no float is infinite or NaN.
 // The input can be made far longer than the fuzzer's own inputs, by
 // repeating it and by stretching one of its bytes into a long run, so that
 // words and lines cross many blocks of the reader.
@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/textinput.h"
+#include "console/streams.h"
 
 namespace {
 
@@ -121,21 +121,15 @@ ReadResult floatOf(std::string_view word, float& value)
     return std::isinf(value) ? ReadResult::outOfRange : ReadResult::value;
 }
 
-// A range from a byte: 8, 16, 32 or 64 bits.
-void rangeOf(std::uint8_t choice, long long& min, long long& max)
-{
-    const int bits = 8 << (choice % 4);
-    max = bits == 64 ? INT64_MAX : (1LL << (bits - 1)) - 1;
-    min = -max - 1;
-}
+constexpr long long lowest = INT64_MIN;
+constexpr long long highest = INT64_MAX;
 
-void checkLines(console::TextInput& reader, const std::string& input)
+void checkLines(console::Reader& reader, const std::string& input)
 {
     std::string joined;
-    for (console::Line line; reader.readLine(line);) {
-        const std::string_view text = line;
-        require(text.find('\n') == std::string_view::npos && line.c_str()[text.size()] == '\0');
-        joined.append(text) += '\n';
+    for (std::string line; reader.readLine(line);) {
+        require(line.find('\n') == std::string::npos);
+        joined.append(line) += '\n';
     }
     std::string text = inTextMode(input);
     if (!text.empty() && text.back() != '\n') {
@@ -144,7 +138,7 @@ void checkLines(console::TextInput& reader, const std::string& input)
     require(joined == text);
 }
 
-void checkNumbers(console::TextInput& reader, const std::string& input,
+void checkNumbers(console::Reader& reader, const std::string& input,
                   const std::vector<std::uint8_t>& operations)
 {
     const std::string text = inTextMode(input);
@@ -152,22 +146,19 @@ void checkNumbers(console::TextInput& reader, const std::string& input,
     std::size_t next = 0;
     for (const std::uint8_t operation : operations) {
         if (operation % 2 == 0) {
-            long long min = 0;
-            long long max = 0;
-            rangeOf(operation / 2, min, max);
             long long value = 0;
             long long expected = 0;
-            const ReadResult result = reader.readInteger(min, max, value);
+            const ReadResult result = reader.readNumber(value);
             if (next == words.size()) {
                 require(result == ReadResult::endOfInput);
                 return;
             }
-            require(result == integerOf(words[next++], min, max, expected));
+            require(result == integerOf(words[next++], lowest, highest, expected));
             require(result != ReadResult::value || value == expected);
         } else {
             float value = 0;
             float expected = 0;
-            const ReadResult result = reader.readFloat(value);
+            const ReadResult result = reader.readNumber(value);
             if (next == words.size()) {
                 require(result == ReadResult::endOfInput);
                 return;
@@ -179,31 +170,24 @@ void checkNumbers(console::TextInput& reader, const std::string& input,
     }
 }
 
-void checkAnyReads(console::TextInput& reader, const std::vector<std::uint8_t>& operations)
+void checkAnyReads(console::Reader& reader, const std::vector<std::uint8_t>& operations)
 {
-    console::Line line;
+    std::string line;
     for (const std::uint8_t operation : operations) {
         switch (operation % 4) {
         case 0: {
             reader.readLine(line);
-            const std::string_view text = line;
-            require(text.find('\n') == std::string_view::npos &&
-                    text.find('\r') == std::string_view::npos);
+            require(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
             break;
         }
         case 1: {
-            long long min = 0;
-            long long max = 0;
-            rangeOf(operation / 4, min, max);
             long long value = 0;
-            if (reader.readInteger(min, max, value) == ReadResult::value) {
-                require(value >= min && value <= max);
-            }
+            static_cast<void>(reader.readNumber(value));
             break;
         }
         case 2: {
             float value = 0;
-            if (reader.readFloat(value) == ReadResult::value) {
+            if (reader.readNumber(value) == ReadResult::value) {
                 require(std::isfinite(value));
             }
             break;
@@ -238,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::size_t at = 0;
-    console::TextInput reader([&](char* buffer, std::size_t room) {
+    console::Reader reader([&](char* buffer, std::size_t room) {
         const std::size_t count = input.copy(buffer, std::min(room, chunk), at);
         at += count;
         return count;

@@ -1,10 +1,10 @@
-// Writes arbitrary text through the output buffer, in an arbitrary sequence
-// of writes, formatted prints, prints with the bar (0xB3) shown as the console shows it
-// and flushes, with texts short and far longer than a block, and checks
-// that exactly the text arrives, in order: what snprintf makes of each
-// format, with each byte 0xB3 of a translated print and nothing else
-// replaced. Also gives arbitrary character set names to the choice of line
-// character.
+// Writes arbitrary text through the writer, in an arbitrary sequence of
+// writes, formatted prints, prints with the vertical bars and flushes, with
+// texts short and far longer than a block, and checks that exactly the text
+// arrives, in order: what snprintf makes of each format, with each byte
+// 0xB3 of a print with the vertical bars, and nothing else, shown as the
+// character set shows the vertical bar. Also gives arbitrary character set
+// names to the choice of that vertical bar.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdarg>
@@ -12,14 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "console/textoutput.h"
-#include "console/verticalbar.h"
+#include "console/streams.h"
 
 namespace {
 
-using console::TextOutput;
+using console::Writer;
 
 void require(bool condition)
 {
@@ -46,7 +46,7 @@ std::string formatted(const char* format, ...)
 }
 
 // Each byte 0xB3 of the text as `verticalBar`.
-std::string translated(const std::string& text, std::string_view verticalBar)
+std::string withBars(const std::string& text, std::string_view verticalBar)
 {
     std::string result;
     for (const char c : text) {
@@ -59,6 +59,26 @@ std::string translated(const std::string& text, std::string_view verticalBar)
     return result;
 }
 
+// Prints with the vertical bars, as console::printWithVerticalBars does.
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print(verticalBar, format, arguments);
+    va_end(arguments);
+}
+
+void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print(Writer& output, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print("\xB3", format, arguments);
+    va_end(arguments);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -69,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(verticalBar == "\xB3" || verticalBar == "\u2502" || verticalBar == "|");
 
     std::string written;
-    TextOutput output([&](const char* bytes, std::size_t count) {
+    Writer output([&](const char* bytes, std::size_t count) {
         require(count > 0);
         written.append(bytes, count);
     });
@@ -97,30 +117,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += longText;
             break;
         case 1:
-            output.print("%s", longText.c_str());
+            print(output, "%s", longText.c_str());
             expected += longText;
             break;
         case 2:
-            output.print("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            print(output, "\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             expected += formatted("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             break;
         case 3:
-            output.print("%*s|%.4f", number % 100, longText.c_str(), value);
+            print(output, "%*s|%.4f", number % 100, longText.c_str(), value);
             expected += formatted("%*s|%.4f", number % 100, longText.c_str(), value);
             break;
         case 4:
-            output.print("\nEnter a string: ");  // a format without a conversion
-            output.print("100%% sure\n");
+            print(output, "\nEnter a string: ");
+            print(output, "100%% sure\n");
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            output.printWithBars(verticalBar, "%68s", longText.c_str());
-            expected += translated(formatted("%68s", longText.c_str()), verticalBar);
+            printWithVerticalBars(output, verticalBar, "%68s", longText.c_str());
+            expected += withBars(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            output.printWithBars(verticalBar, "\n\xB3%10lu %s\xB3", amount, longText.c_str());
+            printWithVerticalBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount,
+                                  longText.c_str());
             expected +=
-                translated(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
+                withBars(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;
         default:
             output.flush();

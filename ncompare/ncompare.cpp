@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "console/console.h"
@@ -50,8 +51,8 @@ int main(int argc, char* argv[])
     console::start(program, argc, argv);
 
     // The end of input reads as an empty line.
-    console::Line s1;
-    console::Line s2;
+    std::string s1;
+    std::string s2;
     console::print("Enter the first string: ");
     console::readLine(s1);
     console::print("Enter the second string: ");

@@ -3,6 +3,7 @@
 // tokeniser, strtok, and prints the area code and the number as integers.
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "console/console.h"
 
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
     console::start(program, argc, argv);
 
     console::print("\nEnter telephone number in the form of (555) 555-5555 : ");
-    console::Line inputStr;
+    std::string inputStr;
     console::readLine(inputStr);  // the end of input reads as an empty line
 
     bool inputErr = false;

@@ -5,10 +5,17 @@
 // input would show it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "console/console.h"
 #include "tests/process.h"
 #include "tests/programs.h"
 
@@ -110,6 +117,29 @@ TEST(Help, ThatCannotBeWrittenIsAnError)
         harness::run(programPath("caseconv"), {.arguments = {"--help"}, .outputPath = "/dev/full"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err, "caseconv: write error: No space left on device\n");
+}
+
+// A command line with nothing on it, not even the program's name (argc 0),
+// as a WASI host may start a program (Linux gives such a program an empty
+// name, so the library is started in a child process here): it is a
+// command line without arguments, and the program goes on.
+TEST(EmptyCommandLine, IsOneWithoutArguments)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::dup2(nowhere, STDERR_FILENO);
+        std::array<char*, 1> nothing = {nullptr};
+        console::start({"empty", "Is started with argc 0."}, 0, nothing.data());
+        console::print("started\n");
+        std::_Exit(console::finish() == 0 ? 42 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 42);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
-// A stand-in for the C library's read(), write() and poll(), preloaded
-// (LD_PRELOAD) into the programs of the process tests whose environment
-// sets FAIL_ONCE, which names up to four calls to fail, separated by
-// commas: "write 1 EIO" makes the first write() to standard output fail
-// with EIO, "read 2 EINTR" the second read() of standard input fail as a
-// signal would interrupt it, and "write 1 EAGAIN, poll 1 EINTR" makes the
-// first write say that the stream is not ready and the first wait for it be
-// interrupted. A failed call writes or reads nothing. Reads and writes are
+// A stand-in for the C library's read(), write(), poll() and allocations,
+// preloaded (LD_PRELOAD) into the programs of the process tests whose
+// environment sets FAIL_ONCE, which names up to four calls to fail,
+// separated by commas: "write 1 EIO" makes the first write() to standard
+// output fail with EIO, "read 2 EINTR" the second read() of standard input
+// fail as a signal would interrupt it, "write 1 EAGAIN, poll 1 EINTR" makes
+// the first write say that the stream is not ready and the first wait for
+// it be interrupted, and "malloc 3 ENOMEM" makes the third allocation fail.
+// A failed call writes, reads or allocates nothing. Reads and writes are
 // counted on standard input and output alone, waits on every call, since
-// the programs wait only for their standard streams. Every other call,
+// the programs wait only for their standard streams. Allocations (malloc,
+// calloc and realloc, which operator new and the C library call) are
+// counted from the program's own start: those of the shared libraries as
+// they load, which the program has no part in, are not. Every other call,
 // those on standard error among them, and every call when FAIL_ONCE is not
 // set, is the C library's own.
 //
@@ -77,7 +81,8 @@ const Faults& namedFaults()
                 parsed.count == parsed.faults.size()) {
                 static_cast<void>(std::fprintf(
                     stderr,
-                    "failonce: FAIL_ONCE=\"%s\" is not \"read|write|poll N ERROR\", at most %zu "
+                    "failonce: FAIL_ONCE=\"%s\" is not \"read|write|poll|malloc N ERROR\", at "
+                    "most %zu "
                     "of them separated by commas\n",
                     text, parsed.faults.size()));
                 std::abort();
@@ -109,6 +114,29 @@ int errorNow(std::string_view function, long& calls)
         }
     }
     return 0;
+}
+
+// Allocations are counted once the libraries the program needs have been
+// loaded and set up, which is when this one is: they come before it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+bool countingAllocations = false;
+
+// Whether this allocation is to fail; the faults are read before the
+// first is counted, since reading them may allocate.
+bool allocationFails()
+{
+    static long calls = 0;
+    if (countingAllocations && errorNow("malloc", calls) != 0) {
+        errno = ENOMEM;
+        return true;
+    }
+    return false;
+}
+
+[[gnu::constructor]] void startCountingAllocations()
+{
+    static_cast<void>(namedFaults());
+    countingAllocations = true;
 }
 
 template <typename Function>
@@ -165,5 +193,29 @@ int poll(pollfd* streams, nfds_t count, int timeout)
     static const auto next = real<int (*)(pollfd*, nfds_t, int)>("poll");
     return next(streams, count, timeout);
 }
+
+// The allocator's own functions, the C library's or a sanitizer's, which
+// dlsym finds without allocating.
+// NOLINTBEGIN(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
+void* malloc(size_t size)
+{
+    static const auto next = real<void* (*)(size_t)>("malloc");
+    return allocationFails() ? nullptr : next(size);
+}
+
+void* calloc(size_t count, size_t size)
+{
+    static const auto next = real<void* (*)(size_t, size_t)>("calloc");
+    return allocationFails() ? nullptr : next(count, size);
+}
+
+void* realloc(void* block, size_t size)
+{
+    static const auto next = real<void* (*)(void*, size_t)>("realloc");
+    return allocationFails() ? nullptr : next(block, size);
+}
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
+// NOLINTEND(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 
 }  // extern "C"

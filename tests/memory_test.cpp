@@ -1,15 +1,20 @@
-// Memory that runs out: a line whose block cannot grow, with no new handler
-// and with one that makes room and returns, in a small block and in one
-// that malloc maps on its own; and the programs' handler, which puts out
-// what they printed before it says that memory ran out.
+// Memory that runs out: a line read whose block cannot grow, with no new
+// handler, with one that makes room and returns and with one that throws,
+// in a small block and in one that malloc maps on its own; the programs'
+// handler, which puts out what they printed before it says that memory ran
+// out; and each program whose first allocation, or any other of its run,
+// fails.
 //
-// Each runs in a child process, whose address space is limited to what it
-// already holds (RLIMIT_AS) and whose free heap is taken, so that no block
-// can grow; what it found is compared here.
+// The first kinds run in a child process, whose address space is limited
+// to what it already holds (RLIMIT_AS) and whose free heap is taken, so
+// that no block can grow; what it found is compared here. The programs run
+// with the stand-in of tests/failonce.cpp, which fails the allocation that
+// a test names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,7 +29,9 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/line.h"
+#include "console/streams.h"
+#include "tests/process.h"
+#include "tests/programs.h"
 #include "tests/sanitizer.h"
 
 namespace {
@@ -109,15 +116,17 @@ void restoreMemory()
 }
 
 struct ChildOutcome {
-    int status = -1;      // the exit status; -1 when it was killed
+    int status = -1;      // the exit status; -1 when a signal ended it
+    int signal = 0;       // the signal that ended it
     std::string written;  // its standard output and standard error, in order
 };
 
 // Runs `body` in a child process whose standard output and standard error
 // go to one file, and which writes what `body` gives and exits with status
-// 0, unless `body` ends it first. A child that hangs is killed after half a
-// minute.
-ChildOutcome inChild(const std::function<std::string()>& body)
+// 0, unless `body` ends it first. An exception that leaves `body` is
+// written as "threw" and its text, unless `uncaught`. A child that hangs is
+// killed after half a minute.
+ChildOutcome inChild(const std::function<std::string()>& body, bool uncaught = false)
 {
     // What this process has buffered would be written twice.
     static_cast<void>(std::fflush(nullptr));
@@ -138,10 +147,15 @@ ChildOutcome inChild(const std::function<std::string()>& body)
         ::dup2(file, STDOUT_FILENO);
         ::dup2(file, STDERR_FILENO);
         std::string found;
-        try {
-            found = body();
-        } catch (const std::exception& exception) {
-            found = std::string("threw ") + exception.what() + "\n";
+        if (uncaught) {
+            // An exception that leaves a noexcept function ends the program.
+            found = [&]() noexcept { return body(); }();
+        } else {
+            try {
+                found = body();
+            } catch (const std::exception& exception) {
+                found = std::string("threw ") + exception.what() + "\n";
+            }
         }
         static_cast<void>(::write(STDOUT_FILENO, found.data(), found.size()));
         std::exit(0);
@@ -150,6 +164,7 @@ ChildOutcome inChild(const std::function<std::string()>& body)
     int waitStatus = 0;
     ::waitpid(pid, &waitStatus, 0);
     outcome.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    outcome.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
     std::array<char, 4096> buffer{};
     for (off_t at = 0;;) {
         const ssize_t got = ::pread(file, buffer.data(), buffer.size(), at);
@@ -190,19 +205,17 @@ std::string whyMemoryCannotRunOut()
     return "";
 }
 
-// "the same", or where the line first differs from `expected`; and whether
-// the NUL follows its bytes.
-std::string compared(const console::Line& line, std::string_view expected)
+// "the same", or where the line first differs from `expected`.
+std::string compared(std::string_view line, std::string_view expected)
 {
-    const std::string_view actual = line;
-    if (actual.size() != expected.size()) {
-        return std::to_string(actual.size()) + " bytes, not " + std::to_string(expected.size());
+    if (line.size() != expected.size()) {
+        return std::to_string(line.size()) + " bytes, not " + std::to_string(expected.size());
     }
-    const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin());
-    if (a != actual.end()) {
-        return "differs at byte " + std::to_string(a - actual.begin());
+    const auto [a, e] = std::mismatch(line.begin(), line.end(), expected.begin());
+    if (a != line.end()) {
+        return "differs at byte " + std::to_string(a - line.begin());
     }
-    return line.c_str()[line.size()] == '\0' ? "the same" : "the same, with no NUL after it";
+    return "the same";
 }
 
 struct Growth {
@@ -223,10 +236,8 @@ std::string grown(const Growth& growth)
     return std::string(growth.before, 'a') + std::string(growth.added, 'b');
 }
 
-// The line's first block holds 128 bytes, and a block grows to twice its
-// size, or to what is needed when that is more. malloc maps a block of a
-// few hundred kilobytes or more on its own, which realloc grows by moving
-// its pages.
+// A line grows to twice its size, or to what is needed when that is more.
+// malloc maps a block of a few hundred kilobytes or more on its own.
 const Growth growths[] = {
     {"small_block", 1000, 100'000},
     {"mapped_block", 3 * mebibyte, 2 * mebibyte},  // from 4 MiB to 8 MiB
@@ -248,36 +259,58 @@ void makeRoom()
     restoreMemory();
 }
 
-// Grows a line as `growth` says in a child whose memory has run out, with
-// `handler` as its new handler. The child writes how often the handler was
-// called and what the line then holds.
-ChildOutcome growWithNoMemory(const Growth& growth, std::new_handler handler)
+// Reads a line as `growth` says in a child whose memory runs out once the
+// bytes before have been read, with `handler` as its new handler. The child
+// writes how often the handler was called and what the line then holds;
+// when the growth throws, what the line kept of its bytes.
+ChildOutcome readWithNoMemory(const Growth& growth, std::new_handler handler, bool uncaught = false)
 {
-    return inChild([&] {
-        const std::string bytes = grown(growth);
-        console::Line line;
-        line.append(bytes.data(), growth.before);
-        std::set_new_handler(handler);
-        exhaustMemory();
-        line.append(bytes.data() + growth.before, growth.added);
-        restoreMemory();
-        return "handler calls: " + std::to_string(handlerCalls) +
-               "\ngrown: " + compared(line, bytes) + "\n";
-    });
+    return inChild(
+        [&] {
+            const std::string bytes = grown(growth) + "\n";
+            std::size_t at = 0;
+            console::Reader reader([&](char* buffer, std::size_t size) {
+                if (at == growth.before) {
+                    exhaustMemory();
+                }
+                const std::size_t end = at < growth.before ? growth.before : bytes.size();
+                const std::size_t count = bytes.copy(buffer, std::min(size, end - at), at);
+                at += count;
+                return count;
+            });
+            std::string line;
+            std::set_new_handler(handler);
+            try {
+                reader.readLine(line);
+            } catch (const std::bad_alloc&) {
+                restoreMemory();
+                if (uncaught) {
+                    throw;
+                }
+                line += '!';
+                return "threw; kept: " + compared(line, bytes.substr(0, line.size() - 1) + "!") +
+                       (line.size() > growth.before ? "\n" : ", too few\n");
+            }
+            restoreMemory();
+            return "handler calls: " + std::to_string(handlerCalls) +
+                   "\ngrown: " + compared(line, grown(growth)) + "\n";
+        },
+        uncaught);
 }
 
 class FailedGrowth : public testing::TestWithParam<Growth> {};
 
-// With no new handler, a line that cannot grow ends the program, which
-// would otherwise go on without the bytes it read.
+// With no new handler, operator new throws, and a program that does not
+// catch it is aborted, as one that went on without the bytes it read would
+// be wrong.
 TEST_P(FailedGrowth, AbortsWithoutAHandler)
 {
     if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const ChildOutcome outcome = growWithNoMemory(GetParam(), nullptr);
-    EXPECT_EQ(outcome.status, -1);
-    EXPECT_EQ(outcome.written, "");
+    const ChildOutcome outcome = readWithNoMemory(GetParam(), nullptr, true);
+    EXPECT_EQ(outcome.signal, SIGABRT);
+    EXPECT_EQ(outcome.written.find("grown"), std::string::npos) << outcome.written;
 }
 
 // A handler that makes room and returns: the growth is tried again, and
@@ -287,9 +320,21 @@ TEST_P(FailedGrowth, IsTriedAgainAfterAHandlerThatMakesRoom)
     if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    const ChildOutcome outcome = growWithNoMemory(GetParam(), makeRoom);
+    const ChildOutcome outcome = readWithNoMemory(GetParam(), makeRoom);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.written, "handler calls: 1\ngrown: the same\n");
+}
+
+// A handler that throws: the line keeps the bytes it held, and takes more
+// afterwards, without writing past its block.
+TEST_P(FailedGrowth, LeavesTheLineWholeAfterAHandlerThatThrows)
+{
+    if (const std::string why = whyMemoryCannotRunOut(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const ChildOutcome outcome = readWithNoMemory(GetParam(), [] { throw std::bad_alloc(); });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.written, "threw; kept: the same\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedGrowth, testing::ValuesIn(growths),
@@ -314,9 +359,9 @@ TEST(NewHandler, ShowsWhatWasPrintedThenSaysSo)
             console::print("Enter a string: ");
             console::print("%d bytes\n", 42);
             const std::string bytes(size, 'x');
-            console::Line line;
+            std::string line;
             exhaustMemory();
-            line.append(bytes.data(), bytes.size());
+            line.append(bytes);
             restoreMemory();
             return std::string("grown with no memory\n");
         });
@@ -324,5 +369,61 @@ TEST(NewHandler, ShowsWhatWasPrintedThenSaysSo)
         EXPECT_EQ(outcome.written, "Enter a string: 42 bytes\ngrower: memory exhausted\n");
     }
 }
+
+using harness::programPath;
+
+// What a program does with its ordinary input in a UTF-8 locale, where the
+// report draws its bars as U+2502, with its clock stopped, when the
+// allocation `failOnce` names fails (as tests/failonce.cpp takes it), if
+// any.
+harness::Outcome runUtf8(const harness::Program& program, const std::string& failOnce = "")
+{
+    std::vector<std::string> environment = {"LC_ALL=C.UTF-8", "TERM=xterm",
+                                            "STOPPED_CLOCK=1000000000"};
+    if (!failOnce.empty()) {
+        environment.push_back("FAIL_ONCE=" + failOnce);
+    }
+    return harness::run(programPath(program.name), {.input = program.input}, environment);
+}
+
+class FailedAllocations : public testing::TestWithParam<harness::Program> {};
+
+// Each allocation of a run failed in turn, from the first on: the run goes
+// on as usual, as when the C++ library's reserve for exceptions cannot be
+// had, or says that memory ran out after what it printed, with status 1.
+// Nothing is allocated before console::start(), which would end the program
+// with no word; and the locale is never taken for one without the vertical bar.
+TEST_P(FailedAllocations, AreMemoryExhaustedOrNothing)
+{
+    if (addressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer allocates on its own";
+    }
+    const harness::Program& program = GetParam();
+    const harness::Outcome ordinary = runUtf8(program);
+    ASSERT_EQ(ordinary.status, 0);
+    int exhausted = 0;
+    constexpr int allocations = 40;
+    for (int call = 1; call <= allocations; ++call) {
+        SCOPED_TRACE("allocation " + std::to_string(call));
+        const harness::Outcome outcome =
+            runUtf8(program, "malloc " + std::to_string(call) + " ENOMEM");
+        if (outcome.status == 0) {
+            EXPECT_EQ(outcome.err, "");
+            EXPECT_EQ(outcome.out, ordinary.out);
+            continue;
+        }
+        // The first that matters is the first or the second: before the
+        // program's own, there may be only the exceptions' reserve.
+        EXPECT_TRUE(exhausted > 0 || call <= 2) << "allocations before the first that fails";
+        ++exhausted;
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
+        EXPECT_TRUE(ordinary.out.starts_with(outcome.out)) << outcome.out;
+    }
+    EXPECT_GT(exhausted, 0) << "no allocation failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedAllocations, testing::ValuesIn(harness::programTable()),
+                         testing::PrintToStringParamName());
 
 }  // namespace

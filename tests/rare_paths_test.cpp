@@ -1,6 +1,6 @@
 // What few runs of the programs meet, on the console library's side: a
-// diagnostic longer than the buffer it is gathered in, a command line of
-// more than one operand. A wait for a stream that is not ready, which a
+// diagnostic far longer than usual, a command line of more than one
+// operand. A wait for a stream that is not ready, which a
 // signal interrupts or which fails, is among the faults of
 // stream_errors_test.cpp.
 #include <gtest/gtest.h>
@@ -16,13 +16,13 @@ using harness::programPath;
 using harness::run;
 using namespace std::chrono_literals;
 
-// A diagnostic is gathered in 512 bytes, which are written each time they
-// fill: one of any length comes out whole, about the size of that buffer
-// and far past it.
+// A diagnostic is written part by part, with no buffer of its own: one that
+// quotes an operand of any length comes out whole, short or longer than a
+// pipe holds (64 KiB).
 TEST(LongDiagnostics, AreWrittenWhole)
 {
     const std::string tryHelp = "'\nTry 'caseconv --help' for more information.\n";
-    const std::size_t lengths[] = {511, 512, 513, 1024, 1025, 5000};
+    const std::size_t lengths[] = {100, 5000, 70'000};
     for (const std::string what : {"unrecognized option '", "extra operand '"}) {
         const std::string start = "caseconv: " + what;
         for (const std::size_t length : lengths) {

@@ -1,5 +1,5 @@
-// The bytes that show the bar in each console character set.
-#include "console/verticalbar.h"
+// The bytes that show the vertical bar in each console character set.
+#include "console/streams.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_P(VerticalBar, IsShownByTheBytesOfItsCharacterSet)
 
 INSTANTIATE_TEST_SUITE_P(, VerticalBar,
                          testing::Values(
-                             // OEM code pages that hold the line at 0xB3
+                             // OEM code pages that hold the vertical bar at 0xB3
                              Case{"IBM437", "\xB3"}, Case{"CP437", "\xB3"}, Case{"ibm-850", "\xB3"},
                              Case{"IBM852", "\xB3"}, Case{"IBM866", "\xB3"}, Case{"CP865", "\xB3"},
                              Case{"OEM437", "\xB3"},
@@ -47,18 +47,48 @@ INSTANTIATE_TEST_SUITE_P(, VerticalBar,
                              return name.empty() ? std::string("empty") : name;
                          });
 
-// Code pages as their published charts give the byte 0xB3: the bar (U+2502)
-// is shown as that byte where the chart has it there, and as '|' where it
-// has another character.
+// Code pages as their published charts give the byte 0xB3: every one whose
+// chart has the vertical bar (U+2502) there shows it as that byte, and the
+// others, which have another character there, as '|'.
 TEST(CodePages, ShowTheBarAsTheirChartsHaveIt)
 {
     const std::pair<const char*, char32_t> charts[] = {
-        {"437", U'\u2502'}, {"850", U'\u2502'},  {"852", U'\u2502'},
-        {"866", U'\u2502'}, {"1125", U'\u2502'}, {"864", U'\u0663'},
-        {"874", U'\u0E13'}, {"1250", U'\u0142'}, {"1252", U'\u00B3'},
+        // Each code page with the vertical bar at 0xB3
+        {"437", U'\u2502'},
+        {"737", U'\u2502'},
+        {"770", U'\u2502'},
+        {"771", U'\u2502'},
+        {"772", U'\u2502'},
+        {"773", U'\u2502'},
+        {"774", U'\u2502'},
+        {"775", U'\u2502'},
+        {"848", U'\u2502'},
+        {"850", U'\u2502'},
+        {"851", U'\u2502'},
+        {"852", U'\u2502'},
+        {"855", U'\u2502'},
+        {"856", U'\u2502'},
+        {"857", U'\u2502'},
+        {"858", U'\u2502'},
+        {"860", U'\u2502'},
+        {"861", U'\u2502'},
+        {"862", U'\u2502'},
+        {"863", U'\u2502'},
+        {"865", U'\u2502'},
+        {"866", U'\u2502'},
+        {"869", U'\u2502'},
+        {"1125", U'\u2502'},
+        // Code pages among them, and near them, with other characters there
+        {"803", U'\u2592'},
+        {"813", U'\u00B3'},
+        {"819", U'\u00B3'},
+        {"864", U'\u0663'},
+        {"874", U'\u0E13'},
+        {"1250", U'\u0142'},
+        {"1252", U'\u00B3'},
     };
     for (const auto& [page, atB3] : charts) {
-        for (const char* const prefix : {"IBM", "CP", "ibm-"}) {
+        for (const char* const prefix : {"IBM", "CP", "ibm-", "OEM"}) {
             const std::string name = std::string(prefix) + page;
             EXPECT_EQ(console::verticalBarFor(name), atB3 == U'\u2502' ? "\xB3" : "|") << name;
         }

@@ -1,6 +1,6 @@
 // The text-mode reader, fed from strings: lines, numbers and what is left
 // unread after each.
-#include "console/textinput.h"
+#include "console/streams.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,16 @@
 
 namespace {
 
+using console::Reader;
 using console::ReadResult;
-using console::TextInput;
 
 // A reader over `text` whose source gives at most `chunk` bytes a call, so
 // that lines and numbers also cross the ends of the blocks read, as they do
 // when a pipe or a terminal gives a few bytes at a time.
-TextInput readerOf(std::string text, std::size_t chunk = 4096)
+Reader readerOf(std::string text, std::size_t chunk = 4096)
 {
-    return TextInput([text = std::move(text), chunk, at = std::size_t{0}](
-                         char* buffer, std::size_t size) mutable {
+    return Reader([text = std::move(text), chunk, at = std::size_t{0}](char* buffer,
+                                                                       std::size_t size) mutable {
         const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
         at += count;
         return count;
@@ -33,10 +33,10 @@ TextInput readerOf(std::string text, std::size_t chunk = 4096)
 }
 
 // Every line the reader gives, until the end of input.
-std::vector<std::string> linesOf(TextInput reader)
+std::vector<std::string> linesOf(Reader reader)
 {
     std::vector<std::string> lines;
-    for (console::Line line; reader.readLine(line);) {
+    for (std::string line; reader.readLine(line);) {
         lines.emplace_back(line);
     }
     return lines;
@@ -98,28 +98,23 @@ INSTANTIATE_TEST_SUITE_P(, Lines, testing::Combine(testing::ValuesIn(linesCases)
 
 TEST(LineReads, EndOfInputLeavesTheLineEmpty)
 {
-    TextInput reader = readerOf("x");
-    console::Line line;
+    Reader reader = readerOf("x");
+    std::string line;
     ASSERT_TRUE(reader.readLine(line));
     EXPECT_FALSE(reader.readLine(line));
-    EXPECT_EQ(std::string_view(line), "");
-    EXPECT_STREQ(line.c_str(), "");
+    EXPECT_EQ(line, "");
 }
 
 TEST(LineReads, SkipLineDropsTheRestOfTheCurrentLine)
 {
-    TextInput reader = readerOf("12 rest of line\nnext\n");
+    Reader reader = readerOf("12 rest of line\nnext\n");
     long long value = 0;
-    ASSERT_EQ(reader.readInteger(-100, 100, value), ReadResult::value);
+    ASSERT_EQ(reader.readNumber(value), ReadResult::value);
     reader.skipLine();
-    console::Line line;
+    std::string line;
     ASSERT_TRUE(reader.readLine(line));
-    EXPECT_EQ(std::string_view(line), "next");
+    EXPECT_EQ(line, "next");
 }
-
-// A 16-bit field, as the programs read their counts and numbers.
-constexpr long long min16 = -32768;
-constexpr long long max16 = 32767;
 
 constexpr long long lowest = std::numeric_limits<long long>::min();
 constexpr long long highest = std::numeric_limits<long long>::max();
@@ -146,17 +141,17 @@ TEST_P(Integers, ReadTheirTrueValue)
     const auto& [c, chunk] = GetParam();
     for (const bool afterANumber : {false, true}) {
         SCOPED_TRACE(afterANumber ? "after a number" : "first");
-        TextInput reader = readerOf(afterANumber ? "0\n" + c.input : c.input, chunk);
+        Reader reader = readerOf(afterANumber ? "0\n" + c.input : c.input, chunk);
         long long value = 99;
         if (afterANumber) {
-            ASSERT_EQ(reader.readInteger(min16, max16, value), ReadResult::value);
+            ASSERT_EQ(reader.readNumber(value), ReadResult::value);
             value = 99;
         }
-        EXPECT_EQ(reader.readInteger(min16, max16, value), c.result);
+        EXPECT_EQ(reader.readNumber(value), c.result);
         EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
-        console::Line rest;
+        std::string rest;
         reader.readLine(rest);
-        EXPECT_EQ(std::string_view(rest), c.unread);
+        EXPECT_EQ(rest, c.unread);
     }
 }
 
@@ -169,12 +164,12 @@ const IntegerCase integerCases[] = {
     {"leading_zeros", "0007\n", ReadResult::value, 7, ""},
     {"ends_at_a_tab", "7\t8\n", ReadResult::value, 7, "\t8"},
     {"ends_at_the_end_of_input", "9", ReadResult::value, 9, ""},
-    {"lowest", "-32768\n", ReadResult::value, -32768, ""},
-    {"highest", "32767\n", ReadResult::value, 32767, ""},
+    {"lowest", "-9223372036854775808\n", ReadResult::value, lowest, ""},
+    {"highest", "9223372036854775807\n", ReadResult::value, highest, ""},
     // Too large for the field: read whole, never wrapped
-    {"just_above", "32768 1\n", ReadResult::outOfRange, 0, " 1"},
-    {"just_below", "-32769\n", ReadResult::outOfRange, 0, ""},
-    {"wraps_to_sentinel_in_16_bits", "65523\n", ReadResult::outOfRange, 0, ""},
+    {"just_above", "9223372036854775808 1\n", ReadResult::outOfRange, 0, " 1"},
+    {"just_below", "-9223372036854775809\n", ReadResult::outOfRange, 0, ""},
+    {"wraps_to_sentinel_in_64_bits", "18446744073709551603\n", ReadResult::outOfRange, 0, ""},
     {"thirty_digits", "123456789012345678901234567890 9\n", ReadResult::outOfRange, 0, " 9"},
     {"beyond_64_bits_negative", "-99999999999999999999\n", ReadResult::outOfRange, 0, ""},
     // Not numbers: the whole word is read, and nothing after it
@@ -185,7 +180,7 @@ const IntegerCase integerCases[] = {
     {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, ""},
     {"sentinel_with_letters", "-13abc 0 0\n", ReadResult::notANumber, 0, " 0 0"},
     {"digits_then_nul", std::string("5\0 1\n", 5), ReadResult::notANumber, 0, " 1"},
-    {"too_large_then_letters", "99999x\n", ReadResult::notANumber, 0, ""},
+    {"too_large_then_letters", "99999999999999999999x\n", ReadResult::notANumber, 0, ""},
     {"nineteen_digits_then_letter", "1234567890123456789x 5\n", ReadResult::notANumber, 0, " 5"},
     {"sign_alone", "- 5\n", ReadResult::notANumber, 0, " 5"},
     {"two_signs", "+-5\n", ReadResult::notANumber, 0, ""},
@@ -211,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(, Integers, testing::Combine(testing::ValuesIn(integerC
 
 TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
 {
-    TextInput reader = readerOf("2 3\n100\n-13 0 0");
+    Reader reader = readerOf("2 3\n100\n-13 0 0");
     long long value = 0;
     std::vector<long long> values;
-    while (reader.readInteger(lowest, highest, value) == ReadResult::value) {
+    while (reader.readNumber(value) == ReadResult::value) {
         values.push_back(value);
     }
     EXPECT_EQ(values, (std::vector<long long>{2, 3, 100, -13, 0, 0}));
@@ -238,12 +233,12 @@ TEST(IntegerReads, SixtyFourBitEdgesAreExact)
     for (const auto& [text, result, expected] : cases) {
         for (const std::string& input : {std::string(text), "0 " + std::string(text) + "\n"}) {
             SCOPED_TRACE(input);
-            TextInput reader = readerOf(input);
+            Reader reader = readerOf(input);
             long long value = 0;
             if (input.starts_with("0 ")) {
-                ASSERT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+                ASSERT_EQ(reader.readNumber(value), ReadResult::value);
             }
-            ASSERT_EQ(reader.readInteger(lowest, highest, value), result);
+            ASSERT_EQ(reader.readNumber(value), result);
             EXPECT_EQ(value, expected);
         }
     }
@@ -251,10 +246,10 @@ TEST(IntegerReads, SixtyFourBitEdgesAreExact)
 
 // A reader whose source gives these blocks, one a call, as a pipe gives
 // what was written into it in pieces.
-TextInput readerOfBlocks(std::vector<std::string> blocks)
+Reader readerOfBlocks(std::vector<std::string> blocks)
 {
-    return TextInput([blocks = std::move(blocks), next = std::size_t{0}](
-                         char* buffer, std::size_t size) mutable -> std::size_t {
+    return Reader([blocks = std::move(blocks), next = std::size_t{0}](
+                      char* buffer, std::size_t size) mutable -> std::size_t {
         if (next == blocks.size()) {
             return 0;
         }
@@ -265,12 +260,12 @@ TextInput readerOfBlocks(std::vector<std::string> blocks)
 
 // Every number the reader gives until it meets something else, and what
 // it met.
-std::pair<std::vector<long long>, ReadResult> numbersOf(TextInput reader)
+std::pair<std::vector<long long>, ReadResult> numbersOf(Reader reader)
 {
     std::vector<long long> values;
     long long value = 0;
     ReadResult result = ReadResult::value;
-    while ((result = reader.readInteger(lowest, highest, value)) == ReadResult::value) {
+    while ((result = reader.readNumber(value)) == ReadResult::value) {
         values.push_back(value);
     }
     return {values, result};
@@ -318,10 +313,10 @@ TEST(IntegerReads, ShortBlockEndsWhereItsBytesEnd)
 
 TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
 {
-    TextInput reader = readerOf(std::string(10000, '9') + " 8", 1);
+    Reader reader = readerOf(std::string(10000, '9') + " 8", 1);
     long long value = 0;
-    EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::outOfRange);
-    EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+    EXPECT_EQ(reader.readNumber(value), ReadResult::outOfRange);
+    EXPECT_EQ(reader.readNumber(value), ReadResult::value);
     EXPECT_EQ(value, 8);
 }
 
@@ -329,7 +324,7 @@ TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
 // read whole, number or not, with the next word read as usual after it.
 TEST(IntegerReads, WordsOfAnyLengthAreReadWhole)
 {
-    const std::size_t length = 3 * TextInput::blockSize + 5;
+    const std::size_t length = 3 * console::blockSize + 5;
     const std::tuple<const char*, std::string, ReadResult> cases[] = {
         {"digits", std::string(length, '9'), ReadResult::outOfRange},
         {"leading_zeros", std::string(length, '0') + "42", ReadResult::value},
@@ -340,21 +335,21 @@ TEST(IntegerReads, WordsOfAnyLengthAreReadWhole)
     for (const auto& [name, word, result] : cases) {
         SCOPED_TRACE(name);
         std::size_t largestAsked = 0;
-        TextInput reader([text = word + " 8\n", at = std::size_t{0}, &largestAsked](
-                             char* buffer, std::size_t size) mutable {
+        Reader reader([text = word + " 8\n", at = std::size_t{0}, &largestAsked](
+                          char* buffer, std::size_t size) mutable {
             largestAsked = std::max(largestAsked, size);
             const std::size_t count = text.copy(buffer, size, at);
             at += count;
             return count;
         });
         long long value = 0;
-        EXPECT_EQ(reader.readInteger(lowest, highest, value), result);
+        EXPECT_EQ(reader.readNumber(value), result);
         if (result == ReadResult::value) {
             EXPECT_EQ(value, 42);
         }
-        EXPECT_EQ(reader.readInteger(lowest, highest, value), ReadResult::value);
+        EXPECT_EQ(reader.readNumber(value), ReadResult::value);
         EXPECT_EQ(value, 8);
-        EXPECT_EQ(largestAsked, TextInput::blockSize);
+        EXPECT_EQ(largestAsked, console::blockSize);
     }
 }
 
@@ -377,15 +372,15 @@ class Floats : public testing::TestWithParam<std::tuple<FloatCase, std::size_t>>
 TEST_P(Floats, AreRoundedToSinglePrecision)
 {
     const auto& [c, chunk] = GetParam();
-    TextInput reader = readerOf(c.input, chunk);
+    Reader reader = readerOf(c.input, chunk);
     float value = -1.0F;
-    EXPECT_EQ(reader.readFloat(value), c.result);
+    EXPECT_EQ(reader.readNumber(value), c.result);
     const float expected = c.result == ReadResult::value ? c.value : -1.0F;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(expected))
         << value << " is not " << expected;
-    console::Line rest;
+    std::string rest;
     reader.readLine(rest);
-    EXPECT_EQ(std::string_view(rest), c.unread);
+    EXPECT_EQ(rest, c.unread);
 }
 
 // Decimal digits far out that decide how a number rounds, or do not.
@@ -466,12 +461,17 @@ const FloatCase floatCases[] = {
      ""},
     {"many_digits", "0." + zeros(5000) + "1\n", ReadResult::value, 0.0F, ""},
     {"zero_with_huge_exponent", "0e99999999999999999999\n", ReadResult::value, 0.0F, ""},
+    {"negative_exponent_beyond_64_bits", "1e-99999999999999999999 2\n", ReadResult::value, 0.0F,
+     " 2"},
+    {"negative_number_exponent_beyond_64_bits", "-5e-99999999999999999999\n", ReadResult::value,
+     -0.0F, ""},
     // Out of range
     {"beyond_float", "3.5e38\n", ReadResult::outOfRange, 0, ""},
     {"beyond_float_negative", "-3.5e38\n", ReadResult::outOfRange, 0, ""},
     {"just_beyond_largest", "3.40282357e38\n", ReadResult::outOfRange, 0, ""},
     {"huge_exponent", "1e99999\n", ReadResult::outOfRange, 0, ""},
     {"exponent_beyond_64_bits", "1e99999999999999999999 2\n", ReadResult::outOfRange, 0, " 2"},
+    {"signed_exponent_beyond_64_bits", "1e+99999999999999999999\n", ReadResult::outOfRange, 0, ""},
     {"million_digit_integer", "1" + zeros(1'000'000) + "\n", ReadResult::outOfRange, 0, ""},
     // Not numbers: the whole word is read, and nothing after it
     {"infinity", "inf\n", ReadResult::notANumber, 0, ""},
@@ -479,6 +479,8 @@ const FloatCase floatCases[] = {
     {"point_alone", ". 5\n", ReadResult::notANumber, 0, " 5"},
     {"sign_point", "-.x\n", ReadResult::notANumber, 0, ""},
     {"point_then_exponent", ".e5\n", ReadResult::notANumber, 0, ""},
+    {"exponent_alone", "e5 1\n", ReadResult::notANumber, 0, " 1"},
+    {"sign_then_exponent", "-E5\n", ReadResult::notANumber, 0, ""},
     {"comma_decimal", ",5\n", ReadResult::notANumber, 0, ""},
     {"comma_after_digits", "1,5\n", ReadResult::notANumber, 0, ""},
     {"hexadecimal", "0x10\n", ReadResult::notANumber, 0, ""},

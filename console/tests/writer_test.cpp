@@ -1,34 +1,56 @@
-// Buffered output: what reaches the sink, when, and the line translation.
-#include "console/textoutput.h"
+// The writer: what reaches the sink, when, and the vertical bars it writes.
+#include "console/streams.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using console::TextOutput;
+using console::Writer;
+
+// Prints as console::printWithVerticalBars and console::print do.
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print(verticalBar, format, arguments);
+    va_end(arguments);
+}
+
+void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print(Writer& output, const char* format, ...)
+{
+    std::va_list arguments{};
+    va_start(arguments, format);
+    output.print("\xB3", format, arguments);
+    va_end(arguments);
+}
 
 // What a sink has been given: every write, in order.
 struct Recorder {
     std::vector<std::string> writes;
 
-    TextOutput::Sink sink()
+    Writer::Sink sink()
     {
         return [this](const char* bytes, std::size_t size) { writes.emplace_back(bytes, size); };
     }
 };
 
-TEST(TextOutput, GathersPrintsIntoOneWrite)
+TEST(Writer, GathersPrintsIntoOneWrite)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    output.print("\nPrompt: ");
-    output.print("%4d%4d", 2, 6);
-    output.print("%s\n", "end");
+    Writer output(recorder.sink());
+    print(output, "\nPrompt: ");
+    print(output, "%4d%4d", 2, 6);
+    print(output, "%s\n", "end");
     EXPECT_TRUE(recorder.writes.empty());
     output.flush();
     EXPECT_EQ(recorder.writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
@@ -36,20 +58,20 @@ TEST(TextOutput, GathersPrintsIntoOneWrite)
 
 // Text larger than a block goes to the sink at once, after what was already
 // buffered and before what follows, each whole and in its order.
-TEST(TextOutput, LongTextKeepsItsPlace)
+TEST(Writer, LongTextKeepsItsPlace)
 {
-    const std::string line(3 * TextOutput::blockSize + 5, 'x');
+    const std::string line(3 * console::blockSize + 5, 'x');
     for (const bool formatted : {true, false}) {
         SCOPED_TRACE(formatted ? "printed" : "written");
         Recorder recorder;
-        TextOutput output(recorder.sink());
-        output.print("before ");
+        Writer output(recorder.sink());
+        print(output, "before ");
         if (formatted) {
-            output.print("%s", line.c_str());
+            print(output, "%s", line.c_str());
         } else {
             output.write(line);
         }
-        output.print(" after");
+        print(output, " after");
         output.flush();
         EXPECT_EQ(recorder.writes, (std::vector<std::string>{"before ", line, " after"}));
     }
@@ -57,11 +79,11 @@ TEST(TextOutput, LongTextKeepsItsPlace)
 
 // Text that just overflows the block: the block is handed on first, full,
 // and the text starts the next one.
-TEST(TextOutput, FullBlockGoesFirst)
+TEST(Writer, FullBlockGoesFirst)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    const std::string filling(TextOutput::blockSize - 2, 'f');
+    Writer output(recorder.sink());
+    const std::string filling(console::blockSize - 2, 'f');
     output.write(filling);
     output.write("abc");
     output.write("d");
@@ -92,7 +114,7 @@ void PrintTo(const BoundaryCase& c, std::ostream* os)
     *os << c.name;
 }
 
-constexpr std::size_t block = TextOutput::blockSize;
+constexpr std::size_t block = console::blockSize;
 
 const BoundaryCase boundaryCases[] = {
     // Into an empty block
@@ -110,12 +132,12 @@ const BoundaryCase boundaryCases[] = {
 };
 
 // How the text comes in.
-enum class Way { written, printed, printedWithBars };
+enum class Way { written, printed, printedWithVerticalBars };
 
 const std::pair<Way, const char*> ways[] = {
     {Way::written, "written"},
     {Way::printed, "printed"},
-    {Way::printedWithBars, "printed_with_bars"},
+    {Way::printedWithVerticalBars, "printed_with_vertical_bars"},
 };
 
 class BlockBounds
@@ -125,7 +147,7 @@ TEST_P(BlockBounds, AreKeptToTheByte)
 {
     const auto& [c, way] = GetParam();
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     const std::string before(c.before, 'b');
     const std::string text(c.size, 't');
     output.write(before);
@@ -134,10 +156,10 @@ TEST_P(BlockBounds, AreKeptToTheByte)
         output.write(text);
         break;
     case Way::printed:
-        output.print("%s", text.c_str());
+        print(output, "%s", text.c_str());
         break;
-    case Way::printedWithBars:
-        output.printWithBars("|", "%s", text.c_str());
+    case Way::printedWithVerticalBars:
+        printWithVerticalBars(output, "|", "%s", text.c_str());
         break;
     }
     const std::vector<std::string> atOnce = recorder.writes;
@@ -173,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Formatted texts of every length up to a few hundred bytes, longer and
 // then shorter, so that some of them fill the room that earlier ones left
 // for formatting exactly: each comes out whole, to its last byte.
-TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
+TEST(Writer, FormattedTextsOfEveryLengthComeOutWhole)
 {
     std::vector<std::size_t> lengths;
     for (std::size_t length = 0; length <= 300; ++length) {
@@ -181,11 +203,11 @@ TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
     }
     lengths.insert(lengths.end(), lengths.rbegin(), lengths.rend());
     Recorder recorder;
-    TextOutput output(recorder.sink());
+    Writer output(recorder.sink());
     std::string expected;
     for (const std::size_t length : lengths) {
         const std::string text(length, static_cast<char>('a' + length % 26));
-        output.print("%s|", text.c_str());
+        print(output, "%s|", text.c_str());
         expected += text + "|";
     }
     output.flush();
@@ -196,20 +218,20 @@ TEST(TextOutput, FormattedTextsOfEveryLengthComeOutWhole)
     EXPECT_EQ(written, expected);
 }
 
-TEST(TextOutput, VerticalBarIsShownInFormatAndArguments)
+TEST(Writer, VerticalBarIsShownInFormatAndArguments)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    output.printWithBars("\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
+    Writer output(recorder.sink());
+    printWithVerticalBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
 }
 
-TEST(TextOutput, PlainPrintLeavesHighBytesAlone)
+TEST(Writer, PlainPrintLeavesHighBytesAlone)
 {
     Recorder recorder;
-    TextOutput output(recorder.sink());
-    output.print("%s", "\xB3\x80");
+    Writer output(recorder.sink());
+    print(output, "%s", "\xB3\x80");
     output.flush();
     EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
 }
