@@ -66,7 +66,7 @@ const decoder = new TextDecoder();
 
 // The cases run in `lanes` workers at once; a worker whose case did not
 // end is ended, and the next case gets a new one.
-const lanes = Math.max(2, Math.min(8, navigator.hardwareConcurrency || 4));
+const lanes = Math.max(2, Math.min(8, globalThis.navigator?.hardwareConcurrency || 4));
 const workers = new Set();
 let checks = 0;
 
