@@ -9,8 +9,9 @@ import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { addressOf, encodeSource } from '../share.js';
 import { launch, serve, unavailable } from './driver.mjs';
-import { settled, shown } from './pageview.mjs';
+import { programButton, settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, SOURCE: source } = process.env;
 const original = readFileSync(join(source, 'caseconv', 'caseconv.cpp'), 'utf8');
@@ -19,6 +20,9 @@ const caseCount = JSON.parse(readFileSync(join(site, 'cases', 'caseconv.json'), 
 const editorView = `import('@codemirror/view').then(({ EditorView }) =>
     EditorView.findFromDOM(document.querySelector('#editor .cm-editor')))`;
 const editorText = `${editorView}.then((view) => view.state.doc.toString())`;
+const kept = `localStorage.getItem('source:caseconv')`;
+const message = `document.querySelector('#change-message').textContent`;
+const visible = (id) => `!document.getElementById('${id}').hidden`;
 // A compile takes seconds, the first one with the compiler's download
 // longer; a check with a case that never ends, its 10 s: this only turns a
 // hang into a failure.
@@ -61,8 +65,8 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         rmSync(folder, { recursive: true, force: true });
     });
 
-    async function edit(from, to) {
-        const done = await browser.evaluate(`${editorView}.then((view) => {
+    async function edit(from, to, inBrowser = browser) {
+        const done = await inBrowser.evaluate(`${editorView}.then((view) => {
             const at = view.state.doc.toString().indexOf(${JSON.stringify(from)});
             if (at >= 0) {
                 view.dispatch({ changes: { from: at, to: at + ${from.length}, insert: ${JSON.stringify(to)} } });
@@ -110,6 +114,112 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         assert.deepEqual(seen.cases.map(({ name }) => name), ['letter-boundaries']);
         assert.match(seen.cases[0].text, /It did not end within 10 s: it was stopped\./);
         await edit(loop, '');
+        assert.equal(await browser.evaluate(editorText), original);
+    });
+
+    test('a link carries the change to a fresh profile, where it runs, and is kept as the change there', async () => {
+        await edit('Enter a string: ', 'Type a line: ');
+        const changed = await browser.evaluate(editorText);
+        await browser.click('#share');
+        const link = await browser.waitFor(`${visible('share-link')} && document.getElementById('share-link').value`,
+            { until: Boolean, what: 'the link to be shown' });
+        assert.match(link, /#caseconv\?source=[A-Za-z0-9_-]+$/);
+        assert.match(await browser.evaluate(message), /^Your change of caseconv is in the link below/);
+
+        const fresh = await launch(engine);
+        try {
+            // A cut link: a message, and the program as this browser has it.
+            await fresh.open(link.slice(0, -6));
+            let seen = await settled(fresh, 0, ['reading']);
+            assert.equal(seen.rows[1], 'Enter a string:');
+            assert.match(await fresh.evaluate(message), /^The link to caseconv is cut or damaged/);
+            assert.equal(await fresh.evaluate(editorText), original);
+            assert.equal(await fresh.evaluate(visible('shared')), false);
+
+            // The link itself: the shared source, compiled and run, kept
+            // nowhere, not even when it is edited.
+            await fresh.open('about:blank');
+            await fresh.open(link);
+            seen = await settled(fresh, 0, ['reading', 'failed'], compileTimeout);
+            assert.equal(seen.rows[1], 'Type a line:');
+            assert.equal(await fresh.evaluate(editorText), changed);
+            assert.equal(await fresh.evaluate(visible('shared')), true);
+            await edit('Type a line: ', 'Your line: ', fresh);
+            assert.equal(await fresh.evaluate(kept), null);
+            await fresh.click('#keep');
+            assert.equal(await fresh.evaluate(kept), changed.replace('Type a line: ', 'Your line: '));
+            assert.equal(await fresh.evaluate(visible('shared')), false);
+            assert.equal(await fresh.evaluate('location.hash'), '#caseconv');
+            assert.equal(await fresh.evaluate(`document.querySelector('${programButton('caseconv')}').dataset.changed`), 'true');
+
+            // Another link: Keep asks before it replaces the change kept.
+            const other = original.replace('Enter a string: ', 'Another line: ');
+            await fresh.open('about:blank');
+            await fresh.open(`${link.split('#')[0]}${addressOf('caseconv', await encodeSource(other))}`);
+            await fresh.waitFor(visible('shared'), { what: 'the shared source' });
+            assert.equal(await fresh.evaluate(editorText), other);
+            await fresh.click('#keep');
+            assert.equal(await fresh.evaluate(visible('replace-question')), true);
+            await fresh.click('#not-replace');
+            assert.equal(await fresh.evaluate(kept), changed.replace('Type a line: ', 'Your line: '));
+            await fresh.click('#keep');
+            await fresh.click('#replace');
+            assert.equal(await fresh.evaluate(kept), other);
+        } finally {
+            await fresh.close();
+        }
+        await edit('Type a line: ', 'Enter a string: ');
+    });
+
+    // Gives a file to the page as the chooser does, or drops it on the
+    // editor.
+    const give = (how, name, bytes) => browser.evaluate(`(() => {
+        const files = new DataTransfer();
+        files.items.add(new File([${bytes}], ${JSON.stringify(name)}));
+        if (${JSON.stringify(how)} === 'chooser') {
+            const chooser = document.getElementById('open-file');
+            chooser.files = files.files;
+            chooser.dispatchEvent(new Event('change', { bubbles: true }));
+        } else {
+            document.querySelector('#editor .cm-content').dispatchEvent(
+                new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+        }
+    })()`);
+
+    test('Download saves the source in the editor as the program\'s own file', async () => {
+        await edit('Enter a string: ', 'Saved line: ');
+        await browser.evaluate(`document.addEventListener('click', (event) => {
+            const link = event.target.closest?.('a[download]');
+            if (link) {
+                event.preventDefault();
+                window.downloaded = fetch(link.href).then((response) => response.text())
+                    .then((text) => ({ name: link.download, text }));
+            }
+        }, true)`);
+        await browser.click('#download');
+        const file = await browser.waitFor('window.downloaded ?? null', { until: Boolean, what: 'the download' });
+        assert.deepEqual(file, { name: 'caseconv.cpp', text: await browser.evaluate(editorText) });
+        assert.equal(await browser.evaluate(message), 'Downloaded the source in the editor as caseconv.cpp.');
+    });
+
+    test('Open and a drop load a text file as the change; a file too large or not text is refused', async () => {
+        for (const how of ['chooser', 'drop']) {
+            const opened = `// opened by the ${how}\\n${original.replace('Enter a string: ', 'Opened line: ')}`;
+            await give(how, 'mine.cpp', JSON.stringify(opened));
+            await browser.waitFor(`${message} === 'Opened mine.cpp in the editor as your change of caseconv (Ctrl-Z takes it back).'`,
+                { what: `the file opened by the ${how}` });
+            assert.equal(await browser.evaluate(editorText), opened);
+            assert.equal(await browser.evaluate(kept), opened);
+
+            await give(how, 'big.cpp', `'x'.repeat(1024 * 1024 + 1)`);
+            await browser.waitFor(`${message} === 'big.cpp is larger than 1 MB: it is not opened, and the editor keeps its source.'`,
+                { what: `the large file refused by the ${how}` });
+            await give(how, 'image.cpp', 'new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d])');
+            await browser.waitFor(`${message} === 'image.cpp is not a text file: it is not opened, and the editor keeps its source.'`,
+                { what: `the binary file refused by the ${how}` });
+            assert.equal(await browser.evaluate(editorText), opened);
+        }
+        await browser.click('#reset');
         assert.equal(await browser.evaluate(editorText), original);
     });
 });
