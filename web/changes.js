@@ -1,8 +1,7 @@
 // What the learner does with a change, beside Run: Check it against the
 // program's own cases (check.js), Share it as a link (share.js), Download
-// it and Open a file (files.js). Check and the files' code are fetched when
-// first used; a link is read as the page opens.
-import { setUpShare } from './share.js';
+// it and Open a file (files.js). Each module is fetched when first used,
+// share.js also when the page opens a link that shares a change.
 
 // `page`, from page.js: the editor, the program shown and its sources, and
 // the page's runs, status and compiler's progress.
@@ -13,15 +12,25 @@ export function setUpChanges(page) {
     };
     const files = () => import('./files.js');
     // Each control needs a program shown.
-    const control = (id, act) => document.getElementById(id).addEventListener('click', (event) => {
+    const control = (id, act) => document.getElementById(id).addEventListener('click', () => {
         if (page.shown() === null) {
             say('Choose a program first.');
-            event.stopImmediatePropagation();
         } else {
             act();
         }
     });
+    // share.js's part, fetched when first needed.
+    let sharePart = null;
+    let shareComing = null;
+    const share = () => {
+        shareComing ??= import('./share.js').then(({ setUpShare }) => {
+            sharePart = setUpShare(page, say);
+            return sharePart;
+        });
+        return shareComing;
+    };
     control('check', async () => (await import('./check.js')).check(page));
+    control('share', async () => (await share()).share());
     control('download', async () => (await files()).download(page, say));
     const chooser = document.getElementById('open-file');
     control('open', () => chooser.click());
@@ -47,5 +56,10 @@ export function setUpChanges(page) {
             (await files()).open(page, say, file);
         }
     }, { capture: true });
-    return { share: setUpShare(page, say) };
+    return {
+        // Whether the editor shows a shared source, which no edit keeps.
+        shows: () => sharePart?.shows() ?? false,
+        leave: () => sharePart?.leave(),
+        open: async (name, data) => (await share()).open(name, data),
+    };
 }

@@ -8,7 +8,7 @@ import { compile, diagnosticsOf, fileName } from './compile.js';
 import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
 import { setUpChanges } from './changes.js';
-import { readAddress } from './share.js';
+import { readAddress } from './address.js';
 
 // The programs' environment: a terminal that can clear its screen, and
 // UTF-8, so that salestable's line is drawn as the box-drawing character.
@@ -96,7 +96,7 @@ let shown = null;  // the program whose source the editor shows
 const editor = new Editor({
     parent: document.getElementById('editor'),
     changed: (text) => {
-        if (!changes.share.shows()) {
+        if (!changes.shows()) {
             keep(shown, text);
         }
     },
@@ -310,15 +310,15 @@ async function runShown() {
 function followAddress() {
     const { name, data } = readAddress(location.hash);
     if (!buttons.some((button) => button.dataset.program === name)) {
-        changes.share.leave();
+        changes.leave();
         if (running !== null) {
             stop();
         }
     } else if (data === undefined) {
-        changes.share.leave();
+        changes.leave();
         run(name);
     } else {
-        changes.share.open(name, data);
+        changes.open(name, data);
     }
 }
 

@@ -11,6 +11,7 @@
 // nowhere until Keep makes it the learner's own change, which never
 // replaces a change kept already without asking.
 
+import { addressOf } from './address.js';
 import { fileName } from './compile.js';
 
 // The most a link carries, compressed, and the most a link may unpack to:
@@ -19,24 +20,6 @@ export const linkLimit = 32 * 1024;
 export const sourceLimit = 1024 * 1024;
 
 export class LinkError extends Error {}
-
-const sourceKey = 'source';
-
-// The program's name and the shared data of an address's '#' part:
-// { name, data }, data undefined for a link to the program alone.
-export function readAddress(hash) {
-    const text = hash.replace(/^#/, '');
-    const at = text.indexOf('?');
-    if (at < 0) {
-        return { name: decodeURIComponent(text), data: undefined };
-    }
-    return {
-        name: decodeURIComponent(text.slice(0, at)),
-        data: new URLSearchParams(text.slice(at + 1)).get(sourceKey) ?? '',
-    };
-}
-
-export const addressOf = (name, data) => `#${encodeURIComponent(name)}?${sourceKey}=${data}`;
 
 async function streamed(bytes, transform) {
     const stream = new Blob([bytes]).stream().pipeThrough(transform);
@@ -152,12 +135,9 @@ export function setUpShare(page, say) {
         document.getElementById('keep').focus();
     });
 
-    document.getElementById('share').addEventListener('click', async () => {
+    // Makes the link to the program shown, and shows it.
+    async function share() {
         const name = page.shown();
-        if (name === null) {
-            say('Choose a program first.');
-            return;
-        }
         const text = page.editor.text;
         let address = `#${encodeURIComponent(name)}`;
         if (text !== page.original(name)) {
@@ -172,28 +152,34 @@ export function setUpShare(page, say) {
         const link = new URL(address, location.href).href;
         linkField.value = link;
         linkField.hidden = false;
-        const what = address.includes('?') ? `Your change of ${name}` : `${name} is unchanged: the link names it, and`;
+        const what = address.includes('?') ? `The link below carries your change of ${name}`
+            : `${name} is unchanged: the link below names it`;
         try {
             await navigator.clipboard.writeText(link);
-            say(`${what} is in the link below, which is on the clipboard.`);
+            say(`${what}; it is on the clipboard.`);
         } catch {
-            say(`${what} is in the link below. The browser did not let the page put it on the clipboard: copy it from there.`);
+            say(`${what}. The browser did not let the page put it on the clipboard: copy it from there.`);
         }
         linkField.focus();
         linkField.select();
-    });
+    }
 
     return {
         // Whether the editor shows a shared source, which no edit keeps.
         shows: () => shared !== null,
         leave,
+        share,
         // Opens a link's data for the program `name`: its source in the
         // editor, run; a cut or damaged link, the program as it is.
         async open(name, data) {
+            const address = location.hash;
             let text;
             try {
                 text = await decodeSource(data);
             } catch {
+                if (location.hash !== address) {
+                    return;
+                }
                 leave();
                 say(`The link to ${name} is cut or damaged: its source cannot be read. `
                     + `This is ${name} as this browser has it.`);
@@ -201,6 +187,9 @@ export function setUpShare(page, say) {
                 return;
             }
             await page.showReader(name);
+            if (location.hash !== address) {
+                return;  // the page has gone on to another address meanwhile
+            }
             shared = name;
             page.editor.show(text, `Shared source of ${fileName(await page.program())}`);
             banner.hidden = false;

@@ -9,13 +9,15 @@ import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { addressOf, encodeSource } from '../share.js';
+import { addressOf } from '../address.js';
+import { encodeSource } from '../share.js';
 import { launch, serve, unavailable } from './driver.mjs';
 import { programButton, settled, shown } from './pageview.mjs';
 
 const { ENGINE: engine, SITE: site, SOURCE: source } = process.env;
 const original = readFileSync(join(source, 'caseconv', 'caseconv.cpp'), 'utf8');
-const caseCount = JSON.parse(readFileSync(join(site, 'cases', 'caseconv.json'), 'utf8')).length;
+const casesOf = (name) => JSON.parse(readFileSync(join(site, 'cases', `${name}.json`), 'utf8'));
+const caseCount = casesOf('caseconv').length;
 
 const editorView = `import('@codemirror/view').then(({ EditorView }) =>
     EditorView.findFromDOM(document.querySelector('#editor .cm-editor')))`;
@@ -86,10 +88,19 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         });
     }
 
-    test('the program as it is gives the expected screen in every case', async () => {
-        const seen = await check();
-        assert.equal(seen.summary, `${caseCount} of ${caseCount} cases give the expected screen`);
-        assert.deepEqual(seen.cases, []);
+    test('each program as it is gives the expected screen in every case', async () => {
+        for (const name of process.env.PROGRAMS.split(',')) {
+            const count = casesOf(name).length;
+            await browser.click(programButton(name));
+            await browser.waitFor(`document.querySelector('#source-tab').textContent === '${name}.cpp'`,
+                { what: `${name}'s source` });
+            const seen = await check();
+            assert.equal(seen.summary, `${count} of ${count} cases give the expected screen`, name);
+            assert.deepEqual(seen.cases, []);
+        }
+        const { run } = await browser.evaluate(shown);
+        await browser.click(programButton('caseconv'));
+        await settled(browser, run, ['reading']);
     });
 
     test('a change that breaks two cases shows both, with their first differing lines', async () => {
@@ -124,17 +135,26 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         const link = await browser.waitFor(`${visible('share-link')} && document.getElementById('share-link').value`,
             { until: Boolean, what: 'the link to be shown' });
         assert.match(link, /#caseconv\?source=[A-Za-z0-9_-]+$/);
-        assert.match(await browser.evaluate(message), /^Your change of caseconv is in the link below/);
+        assert.match(await browser.evaluate(message), /^The link below carries your change of caseconv[;.] /);
+        // The same link cut short, and with a character of its source changed.
+        const data = link.split('?source=')[1];
+        const at = link.length - Math.floor(data.length / 2);
+        const damagedLinks = [link.slice(0, -6), link.slice(0, at) + (link[at] === 'A' ? 'B' : 'A') + link.slice(at + 1)];
 
         const fresh = await launch(engine);
         try {
-            // A cut link: a message, and the program as this browser has it.
-            await fresh.open(link.slice(0, -6));
-            let seen = await settled(fresh, 0, ['reading']);
-            assert.equal(seen.rows[1], 'Enter a string:');
-            assert.match(await fresh.evaluate(message), /^The link to caseconv is cut or damaged/);
-            assert.equal(await fresh.evaluate(editorText), original);
-            assert.equal(await fresh.evaluate(visible('shared')), false);
+            // A cut or damaged link: a message, and the program as this
+            // browser has it.
+            let seen;
+            for (const damaged of damagedLinks) {
+                await fresh.open('about:blank');
+                await fresh.open(damaged);
+                seen = await settled(fresh, 0, ['reading']);
+                assert.equal(seen.rows[1], 'Enter a string:');
+                assert.match(await fresh.evaluate(message), /^The link to caseconv is cut or damaged/);
+                assert.equal(await fresh.evaluate(editorText), original);
+                assert.equal(await fresh.evaluate(visible('shared')), false);
+            }
 
             // The link itself: the shared source, compiled and run, kept
             // nowhere, not even when it is edited.

@@ -7,7 +7,8 @@ import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { LinkError, addressOf, decodeSource, encodeSource, linkLimit, readAddress } from '../share.js';
+import { addressOf, readAddress } from '../address.js';
+import { LinkError, decodeSource, encodeSource, linkLimit } from '../share.js';
 
 const source = readFileSync(join(process.env.SOURCE, 'caseconv', 'caseconv.cpp'), 'utf8');
 const gzipped = async (text) => new Uint8Array(await new Response(
