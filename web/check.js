@@ -89,13 +89,17 @@ function runCase(worker, module, args, testCase) {
     });
 }
 
-async function runCases(module, name, cases, thisCheck, progress) {
+// Runs the cases on the module of the program `name`, while wanted()
+// holds; progress(done) tells how many have run. Gives each case's result:
+// { status, stdout, stderr, overflowed }, { timedOut: true } or
+// { failed: message }.
+export async function runCases(module, name, cases, progress, wanted = () => true) {
     const results = new Array(cases.length);
     let next = 0;
     let done = 0;
     async function lane() {
         let worker = null;
-        while (next < cases.length && thisCheck === checks) {
+        while (next < cases.length && wanted()) {
             const index = next++;
             if (worker === null) {
                 worker = new Worker('checkworker.js', { type: 'module' });
@@ -229,9 +233,9 @@ export async function check(page) {
     const checked = allCases.filter((testCase) => whySkipped(testCase) === null);
     performance.mark('check-cases');
     say(`Checking ${program.name}: 0 of ${checked.length} cases run`);
-    const results = await runCases(module, program.name, checked, thisCheck, (done) => {
+    const results = await runCases(module, program.name, checked, (done) => {
         document.getElementById('check-summary').textContent = `Checking ${program.name}: ${done} of ${checked.length} cases run`;
-    });
+    }, () => thisCheck === checks);
     if (thisCheck !== checks) {
         return;
     }

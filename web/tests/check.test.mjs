@@ -1,8 +1,10 @@
 // What Check (check.js) makes of a case, under Node: which cases the page
-// cannot run, where two screens first differ, and why a result fails.
+// cannot run, where two screens first differ, why a result fails, and how
+// its workers share the cases when some never end.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { firstDifference, verdict, whySkipped } from '../check.js';
+import { describe, mock, test } from 'node:test';
+import { setImmediate } from 'node:timers/promises';
+import { firstDifference, runCases, verdict, whySkipped } from '../check.js';
 
 describe('check', () => {
     test('only a case of a locale that the page lacks is skipped', () => {
@@ -40,6 +42,55 @@ describe('check', () => {
         ];
         for (const [result, why] of results) {
             assert.equal(verdict(screen, result), why, JSON.stringify(result));
+        }
+    });
+
+    test('a worker whose case never ends is replaced, and every other case runs', async () => {
+        // Workers that answer each case in a second, but never one whose
+        // input is 'loop', after which they answer nothing more. The cases
+        // outlast the first timeout, so that a worker comes back to them.
+        const made = [];
+        globalThis.Worker = class {
+            constructor() {
+                this.stuck = false;
+                this.ended = false;
+                made.push(this);
+            }
+
+            postMessage({ input }) {
+                if (this.stuck || this.ended) {
+                    return;
+                }
+                this.stuck = new TextDecoder().decode(input) === 'loop';
+                if (!this.stuck) {
+                    setTimeout(() => this.onmessage({ data: { status: 0, stdout: input, stderr: new Uint8Array(0) } }), 1000);
+                }
+            }
+
+            terminate() {
+                this.ended = true;
+            }
+        };
+        mock.timers.enable({ apis: ['setTimeout'] });
+        try {
+            const inputs = Array.from({ length: 60 }, (_, index) => (index % 20 === 1 ? 'loop' : `case ${index}`));
+            const cases = inputs.map((input) => ({ name: input, input: btoa(input), locale: 'C', clock: '' }));
+            let finished = false;
+            const running = runCases(null, 'program', cases, () => {}).then((results) => {
+                finished = true;
+                return results;
+            });
+            while (!finished) {
+                await setImmediate();
+                mock.timers.tick(1000);
+            }
+            const results = await running;
+            assert.deepEqual(results.map((result, index) => (result.timedOut ? 'timed out' : new TextDecoder().decode(results[index].stdout))),
+                inputs.map((input) => (input === 'loop' ? 'timed out' : input)));
+            assert.ok(made.every((worker) => worker.ended), 'a worker is left running');
+        } finally {
+            mock.timers.reset();
+            delete globalThis.Worker;
         }
     });
 });
