@@ -304,9 +304,8 @@ async function runShown() {
 }
 
 // The program that the address names, #name, runs; none, and the page is
-// as it was before any choice.
-// A link that shares a changed source, #name?source=..., shows and runs
-// that source (share.js).
+// as it was before any choice. A link that shares a changed source,
+// #name?source=..., shows and runs that source (share.js).
 function followAddress() {
     const { name, data } = readAddress(location.hash);
     if (!buttons.some((button) => button.dataset.program === name)) {
