@@ -201,6 +201,11 @@ export async function check(page) {
         panel.replaceChildren(element('p', { id: 'check-summary' }, text));
         panel.hidden = false;
     };
+    // The check's end, numbered, and said in the status.
+    const ended = (text) => {
+        panel.dataset.check = String(thisCheck);
+        page.showStatus('checked', text);
+    };
     const program = await page.program();
     const source = page.editor.text;
     const cases = fetch(`cases/${program.name}.json`).then((response) => {
@@ -217,7 +222,7 @@ export async function check(page) {
         [module, allCases] = await Promise.all([moduleOf(page, program, source), cases]);
     } catch (error) {
         say(`The check failed: ${error.message}`);
-        page.showStatus('checked', `The check failed: ${error.message}`);
+        ended(`The check failed: ${error.message}`);
         return;
     }
     if (thisCheck !== checks) {
@@ -226,12 +231,11 @@ export async function check(page) {
     if (module.diagnostics !== undefined) {
         const text = `${fileName(program)} does not compile, so it cannot be checked: Run shows why.`;
         say(text);
-        page.showStatus('checked', text);
+        ended(text);
         return;
     }
     const skipped = allCases.map((testCase) => ({ testCase, why: whySkipped(testCase) })).filter(({ why }) => why !== null);
     const checked = allCases.filter((testCase) => whySkipped(testCase) === null);
-    performance.mark('check-cases');
     say(`Checking ${program.name}: 0 of ${checked.length} cases run`);
     const results = await runCases(module, program.name, checked, (done) => {
         document.getElementById('check-summary').textContent = `Checking ${program.name}: ${done} of ${checked.length} cases run`;
@@ -243,7 +247,6 @@ export async function check(page) {
     const passed = checked.filter((testCase, index) => whys[index] === null);
     const summary = `${passed.length} of ${checked.length} cases give the expected screen`;
     say(summary);
-    panel.dataset.check = String(thisCheck);
     if (skipped.length > 0) {
         panel.append(element('p', { class: 'skipped' }, `Skipped, not counted: ${skipped.map(({ testCase, why }) => `${testCase.name}, as ${why}`).join('; ')}.`));
     }
@@ -256,6 +259,5 @@ export async function check(page) {
         const list = element('ul', {}, ...passed.map((testCase) => element('li', {}, testCase.name)));
         panel.append(element('details', { class: 'passed' }, element('summary', {}, `The cases that pass (${passed.length})`), list));
     }
-    performance.measure('check', 'check-cases');
-    page.showStatus('checked', summary);
+    ended(summary);
 }

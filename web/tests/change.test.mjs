@@ -128,6 +128,14 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         assert.equal(await browser.evaluate(editorText), original);
     });
 
+    test('a change that does not compile is not checked, and says so', async () => {
+        await edit('return console::finish();', 'return console::finish()');
+        const seen = await check();
+        assert.equal(seen.summary, 'caseconv.cpp does not compile, so it cannot be checked: Run shows why.');
+        assert.deepEqual(seen.cases, []);
+        await edit('return console::finish()', 'return console::finish();');
+    });
+
     test('a link carries the change to a fresh profile, where it runs, and is kept as the change there', async () => {
         await edit('Enter a string: ', 'Type a line: ');
         const changed = await browser.evaluate(editorText);
@@ -224,7 +232,7 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
 
     test('Open and a drop load a text file as the change; a file too large or not text is refused', async () => {
         for (const how of ['chooser', 'drop']) {
-            const opened = `// opened by the ${how}\\n${original.replace('Enter a string: ', 'Opened line: ')}`;
+            const opened = `// opened by the ${how}\n${original.replace('Enter a string: ', 'Opened line: ')}`;
             await give(how, 'mine.cpp', JSON.stringify(opened));
             await browser.waitFor(`${message} === 'Opened mine.cpp in the editor as your change of caseconv (Ctrl-Z takes it back).'`,
                 { what: `the file opened by the ${how}` });
@@ -239,6 +247,11 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
                 { what: `the binary file refused by the ${how}` });
             assert.equal(await browser.evaluate(editorText), opened);
         }
+        // The file opened last is an edit that Ctrl-Z takes back alone.
+        await browser.evaluate(`${editorView}.then((view) => view.focus())`);
+        await browser.press('Ctrl+z');
+        assert.equal(await browser.evaluate(editorText),
+            `// opened by the chooser\n${original.replace('Enter a string: ', 'Opened line: ')}`);
         await browser.click('#reset');
         assert.equal(await browser.evaluate(editorText), original);
     });
