@@ -82,7 +82,7 @@ function runCase(worker, module, args, testCase) {
             resolve({ failed: event.message || 'the worker failed' });
         };
         worker.postMessage({
-            module, args: [...args, ...(testCase.args ?? [])], env: { LC_ALL: testCase.locale },
+            module, args, env: { LC_ALL: testCase.locale },
             input: testCase.input === null ? new Uint8Array(0) : bytesOf(testCase.input),
             clock: testCase.clock === '' ? null : Number(testCase.clock),
         });
@@ -105,6 +105,7 @@ export async function runCases(module, name, cases, progress, wanted = () => tru
                 worker = new Worker('checkworker.js', { type: 'module' });
                 workers.add(worker);
             }
+            // The program's only argument is its name, as in the project's tests.
             const result = await runCase(worker, module, [name], cases[index]);
             if (result.timedOut || result.failed !== undefined) {
                 worker.terminate();

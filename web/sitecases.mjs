@@ -9,12 +9,12 @@ import { join } from 'node:path';
 
 const [list, folder] = process.argv.slice(2);
 const byProgram = new Map();
-for (const { program, test, files, locale, clock, ...rest } of JSON.parse(readFileSync(list, 'utf8'))) {
+for (const { program, test, files, locale, clock } of JSON.parse(readFileSync(list, 'utf8'))) {
     const input = existsSync(`${files}.in`) ? readFileSync(`${files}.in`).toString('base64') : null;
     const output = readFileSync(`${files}.out`).toString('base64');
     const name = test.startsWith(`${program}.`) ? test.slice(program.length + 1) : test;
     const cases = byProgram.get(program) ?? [];
-    cases.push({ name, input, output, locale, clock, ...rest });
+    cases.push({ name, input, output, locale, clock });
     byProgram.set(program, cases);
 }
 // Made afresh, so that it holds no program that the list has lost.
