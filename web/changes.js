@@ -59,7 +59,7 @@ export function setUpChanges(page) {
     return {
         // Whether the editor shows a shared source, which no edit keeps.
         shows: () => sharePart?.shows() ?? false,
-        leave: () => sharePart?.leave(),
+        leave: (next) => sharePart?.leave(next),
         open: async (name, data) => (await share()).open(name, data),
     };
 }

@@ -309,12 +309,12 @@ async function runShown() {
 function followAddress() {
     const { name, data } = readAddress(location.hash);
     if (!buttons.some((button) => button.dataset.program === name)) {
-        changes.leave();
+        changes.leave(shown);
         if (running !== null) {
             stop();
         }
     } else if (data === undefined) {
-        changes.leave();
+        changes.leave(name);
         run(name);
     } else {
         changes.open(name, data);

@@ -99,16 +99,17 @@ export function setUpShare(page, say) {
     const linkField = document.getElementById('share-link');
     let shared = null;  // the name of the program whose shared source the editor shows
 
-    function leave() {
+    // Ends the shared source's showing: the editor shows the program
+    // `next` as this browser has it.
+    function leave(next) {
         if (shared === null) {
             return;
         }
-        const name = shared;
         shared = null;
         banner.hidden = true;
         question.hidden = true;
         page.forget();
-        page.showReader(name);
+        page.showReader(next);
     }
 
     function keep() {
@@ -180,7 +181,7 @@ export function setUpShare(page, say) {
                 if (location.hash !== address) {
                     return;
                 }
-                leave();
+                leave(name);
                 say(`The link to ${name} is cut or damaged: its source cannot be read. `
                     + `This is ${name} as this browser has it.`);
                 page.run(name);

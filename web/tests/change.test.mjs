@@ -193,6 +193,18 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
             await fresh.click('#keep');
             await fresh.click('#replace');
             assert.equal(await fresh.evaluate(kept), other);
+
+            // Choosing another program leaves a shared source, kept nowhere.
+            await fresh.open('about:blank');
+            await fresh.open(link);
+            await fresh.waitFor(visible('shared'), { what: 'the shared source' });
+            await fresh.click(programButton('floatsum'));
+            const floatsum = readFileSync(join(source, 'floatsum', 'floatsum.cpp'), 'utf8');
+            await fresh.waitFor(`${editorText}.then((text) => text === ${JSON.stringify(floatsum)})`, { what: 'floatsum\'s source' });
+            await fresh.waitFor(`document.getElementById('manual').textContent.includes('floatsum -')`, { what: 'floatsum\'s manual page' });
+            assert.equal(await fresh.evaluate(visible('shared')), false);
+            assert.equal(await fresh.evaluate(kept), other);
+            assert.equal(await fresh.evaluate(`localStorage.getItem('source:floatsum')`), null);
         } finally {
             await fresh.close();
         }
