@@ -3,7 +3,7 @@
 import { EditorState } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers, placeholder } from '@codemirror/view';
 import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
 
@@ -49,9 +49,13 @@ export class Editor {
         }));
     }
 
-    // Replaces the text as an edit, which Ctrl-Z takes back.
+    // Replaces the text as an edit of its own, which Ctrl-Z takes back
+    // alone, however soon after another edit it comes.
     replace(text) {
-        this.view.dispatch({ changes: { from: 0, to: this.view.state.doc.length, insert: text } });
+        this.view.dispatch({
+            changes: { from: 0, to: this.view.state.doc.length, insert: text },
+            annotations: isolateHistory.of('full'),
+        });
     }
 
     // Marks each diagnostic, { line, column, severity, message }, with

@@ -7,6 +7,8 @@ import { Terminal } from '@xterm/xterm';
 import { compile, diagnosticsOf, fileName } from './compile.js';
 import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
+import { setUpChanges } from './changes.js';
+import { readAddress } from './address.js';
 
 // The programs' environment: a terminal that can clear its screen, and
 // UTF-8, so that salestable's line is drawn as the box-drawing character.
@@ -94,16 +96,23 @@ let shown = null;  // the program whose source the editor shows
 const editor = new Editor({
     parent: document.getElementById('editor'),
     changed: (text) => {
-        if (text === originals.get(shown)) {
-            localStorage.removeItem(storageKey(shown));
-        } else {
-            localStorage.setItem(storageKey(shown), text);
+        if (!changes.shows()) {
+            keep(shown, text);
         }
-        markChanged(shown);
-        reset.disabled = changedSource(shown) === null;
     },
     run: () => runShown(),
 });
+// Keeps `text` as the change of the program shown, `name`; its own source
+// is no change.
+function keep(name, text) {
+    if (text === originals.get(name)) {
+        localStorage.removeItem(storageKey(name));
+    } else {
+        localStorage.setItem(storageKey(name), text);
+    }
+    markChanged(name);
+    reset.disabled = changedSource(name) === null;
+}
 runSource.addEventListener('click', () => runShown());
 reset.addEventListener('click', () => editor.replace(originals.get(shown)));
 
@@ -268,7 +277,7 @@ function showProgress(done, total) {
 // in the terminal and marks them in the editor, and nothing runs.
 async function runShown() {
     const program = await programNamed(shown);
-    const source = changedSource(shown);
+    const source = editor.text === originals.get(shown) ? null : editor.text;
     if (source === null) {
         run(program.name);
         return;
@@ -295,15 +304,34 @@ async function runShown() {
 }
 
 // The program that the address names, #name, runs; none, and the page is
-// as it was before any choice.
+// as it was before any choice. A link that shares a changed source,
+// #name?source=..., shows and runs that source (share.js).
 function followAddress() {
-    const name = decodeURIComponent(location.hash.slice(1));
-    if (buttons.some((button) => button.dataset.program === name)) {
+    const { name, data } = readAddress(location.hash);
+    if (!buttons.some((button) => button.dataset.program === name)) {
+        changes.leave(shown);
+        if (running !== null) {
+            stop();
+        }
+    } else if (data === undefined) {
+        changes.leave(name);
         run(name);
-    } else if (running !== null) {
-        stop();
+    } else {
+        changes.open(name, data);
     }
 }
+
+// Check, Share, Download and Open, with what they need of the page.
+const changes = setUpChanges({
+    editor, showReader, runShown, run, showStatus, showProgress, programModule,
+    shown: () => shown,
+    program: () => programNamed(shown),
+    original: (name) => originals.get(name),
+    kept: changedSource,
+    keep,
+    // The next showReader shows the program's source afresh.
+    forget: () => { shown = null; },
+});
 window.addEventListener('hashchange', followAddress);
 followAddress();
 
