@@ -12,7 +12,8 @@
 //
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
-// programs.json gives them. The worker sends { type: 'progress', done,
+// programs.json gives them, and `step`, for the copy of a program stepped
+// through, which build.json's step options compile. The worker sends { type: 'progress', done,
 // total } while it fetches the compiler, in bytes as they come from the
 // site; then { id, type: 'compiled', wasm, diagnostics } or
 // { id, type: 'failed', diagnostics }, with clang's messages in colour.
@@ -118,7 +119,7 @@ const tools = (async () => {
     return { clang, binaryen, build, headers, bytesOf };
 })();
 
-async function compile({ source, file, archives }) {
+async function compile({ source, file, archives, step }) {
     const { clang, binaryen, build, headers, bytesOf } = await tools;
     const files = { ...headers, [file]: source };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
@@ -134,7 +135,7 @@ async function compile({ source, file, archives }) {
     let linked;
     try {
         const made = await clang.runClang(['clang++', '-fcolor-diagnostics', '-fansi-escape-codes',
-            ...build.compile, file, ...archiveNames, ...build.link, '-o', 'program.wasm'],
+            ...build.compile, ...(step ? build.step : []), file, ...archiveNames, ...build.link, '-o', 'program.wasm'],
         files, { stdout: collect, stderr: collect });
         linked = made['program.wasm'];
     } catch (error) {
