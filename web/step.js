@@ -54,6 +54,7 @@ export class Stepping {
             out: document.getElementById('step-out'),
             continue: document.getElementById('continue'),
         };
+        this.panel = document.getElementById('variables');
         this.rows = document.getElementById('variable-rows');
         this.note = document.getElementById('variables-note');
         for (const [how, button] of Object.entries(this.buttons)) {
@@ -101,6 +102,9 @@ export class Stepping {
     paused({ line, variables }) {
         const session = this.session;
         session.paused = true;
+        // The pauses counted, and the line of the last, for the page's tests.
+        this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        this.panel.dataset.line = String(line);
         this.editor.showPaused(line);
         this.#showVariables(rowsOf(variables));
         const where = this.function === '' ? '' : ` in ${this.function}`;

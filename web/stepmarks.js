@@ -21,6 +21,7 @@ class Marker extends GutterMarker {
 }
 const breakpointMarker = new Marker('cm-breakpoint', '\u25CF');
 const pausedMarker = new Marker('cm-paused', '\u25B6');
+const spacer = new Marker('', '\u25CF');  // the gutter's width
 const pausedLine = Decoration.line({ class: 'cm-pausedLine' });
 
 const breakpoints = StateField.define({
@@ -74,7 +75,7 @@ export function stepMarks(breakpointsChanged) {
                 return at === null ? view.state.field(breakpoints)
                     : view.state.field(breakpoints).update({ add: [pausedMarker.range(at)], sort: true });
             },
-            initialSpacer: () => breakpointMarker,
+            initialSpacer: () => spacer,
             domEventHandlers: { mousedown: (view, line) => toggle(view, line.from) },
         }),
         keymap.of([{ key: 'F9', run: (view) => toggle(view, view.state.selection.main.head) }]),
