@@ -93,6 +93,7 @@ export class Stepping {
     begin(worker, title, showStatus, how) {
         this.end();
         this.session = { worker, title, showStatus, paused: false, values: null };
+        document.body.dataset.stepping = 'true';
         this.#enable();
         this.note.textContent = `${title} is starting.`;
         return { breakpoints: this.editor.breakpoints, how };
@@ -118,6 +119,7 @@ export class Stepping {
             return;
         }
         this.session = null;
+        document.body.dataset.stepping = 'false';
         this.editor.showPaused(null);
         this.rows.replaceChildren();
         this.note.textContent = 'The program ended.';

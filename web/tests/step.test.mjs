@@ -127,6 +127,9 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         while (seen.line !== lineOf(shrink, 'bubble::sortWithShrinkingPasses(a, counter);')) {
             seen = await step();
         }
+        // What the steps printed is on the screen.
+        const { rows } = await browser.evaluate(shown);
+        assert.ok(rows.includes('Data items in original order:'), rows.join('\n'));
         // The ten numbers, each an element of its own.
         assert.deepEqual(seen.variables.filter((row) => row.name.startsWith('a[')).map((row) => row.value),
             ['2', '6', '4', '8', '10', '12', '89', '68', '45', '37']);

@@ -107,6 +107,8 @@ describe('the sorts', () => {
         // The second comparison exchanges 6 and 4.
         assert.deepEqual(items(pauses[1]), ['2', '4', '6', '8', '10', '12', '89', '68', '45', '37']);
         assert.equal(pauses[1].variables.get('changeMade'), 'true');
+        // hold, of the exchange's block, has left with its block.
+        assert.equal(pauses[1].variables.has('hold'), false);
     });
 
     test('Step out goes back to the line of the call', async () => {
