@@ -4,7 +4,7 @@
 // Continue with no breakpoint to its end against a plain run of it (the
 // module fetched and compiled already for both); the bytes that the page
 // fetches with salestable chosen and stepped to its first line, which
-// needs no compiler; and for a changed program, from pressing Step to its
+// needs no compiler, and the time to its first line; and for a changed program, from pressing Step to its
 // first paused line against pressing Run to its first prompt, each with
 // its one compile.
 //
@@ -46,9 +46,10 @@ const put = (name, engine, value) => {
 await inEachEngine(site, async (browser, url, engine) => {
     // The bytes of the page, salestable chosen and stepped to its first
     // line.
-    await browser.open(`${url}#salestable`);
+    await browser.open(`${url}?salestable#salestable`);
     await settle(browser, 'reading');
-    await browser.evaluate(timed('#step', paused));
+    const first = await browser.evaluate(timed('#step', paused));
+    put('salestable, Step to main, fetched afresh, ms', engine, first.toFixed(1));
     const bytes = await browser.evaluate(`performance.getEntriesByType('resource')
         .reduce((sum, entry) => sum + (entry.encodedBodySize || entry.transferSize || 0), 0)`);
     const compilerFetched = await browser.evaluate(`performance.getEntriesByType('resource')
@@ -56,7 +57,7 @@ await inEachEngine(site, async (browser, url, engine) => {
     put('page and salestable stepped, KB fetched', engine, `${(bytes / 1000).toFixed(0)}${compilerFetched ? ' (compiler!)' : ''}`);
 
     // Steps through bubbleshrink: from main's first line into the sort.
-    await browser.open(`${url}#bubbleshrink`);
+    await browser.open(`${url}?bubbleshrink#bubbleshrink`);
     await settle(browser, 'ended');
     const steps = [];
     for (let i = 0; i < 10 * times; ++i) {
@@ -67,7 +68,7 @@ await inEachEngine(site, async (browser, url, engine) => {
     await browser.click('#stop');
 
     // dicetally to its end, plain and stepped with Continue.
-    await browser.open(`${url}#dicetally`);
+    await browser.open(`${url}?dicetally#dicetally`);
     await settle(browser, 'ended');
     const plain = [];
     const continued = [];
@@ -80,13 +81,18 @@ await inEachEngine(site, async (browser, url, engine) => {
     put('dicetally, Continue to its end, ms', engine, median(continued).toFixed(1));
 
     // A changed caseconv: Run to its prompt, Step to its first line.
-    await browser.open(`${url}#caseconv`);
+    await browser.open(`${url}?caseconv#caseconv`);
     await settle(browser, 'reading');
-    const edit = (text) => `import('@codemirror/view').then(({ EditorView }) => {
-        const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
-        const at = view.state.doc.toString().indexOf('Enter a string: ');
-        view.dispatch({ changes: { from: at, to: at + 'Enter a string: '.length, insert: '${text}' } });
-    })`;
+    let prompt = 'Enter a string: ';
+    const edit = (text) => {
+        const from = prompt;
+        prompt = text;
+        return `import('@codemirror/view').then(({ EditorView }) => {
+            const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+            const at = view.state.doc.toString().indexOf('${from}');
+            view.dispatch({ changes: { from: at, to: at + ${from.length}, insert: '${text}' } });
+        })`;
+    };
     const runs = [];
     const stepsChanged = [];
     await browser.evaluate(edit('Type a line: '));
