@@ -4,7 +4,8 @@
 // statement's line; a pagestep::Frame at the start of each function; and a
 // pagestep::Watch for each parameter and variable, made where it is
 // declared, so that it leaves the list of variables when its block ends
-// (step.h has them). Nothing is added but on the lines where it belongs:
+// (step.h has them); beside each struct a list of its members, and beside
+// each enumeration the names of its values. Nothing is added but on the lines where it belongs:
 // the copy keeps the file's lines, and its diagnostics point at them.
 // The build makes the copies of the programs with it (stepcopy.mjs), and
 // the page the copy of a changed program.
@@ -289,6 +290,24 @@ export function instrument(source) {
             + ` {${members} }`);
     }
 
+    // An enumeration's names, for the variables panel: a function beside
+    // it that gives the name of a value (step.h's valueOf).
+    function namesOfEnum(node) {
+        const typeName = node.getChild('TypeIdentifier');
+        const list = node.getChild('EnumeratorList');
+        const semicolon = source.indexOf(';', node.to);
+        if (typeName === null || list === null || semicolon < 0) {
+            return;
+        }
+        const type = slice(typeName);
+        const isScoped = children(node).some((child) => child.name === 'class' || child.name === 'struct');
+        const tests = list.getChildren('Enumerator').map((enumerator) => {
+            const name = slice(enumerator.getChild('Identifier'));
+            return ` if (pagestepValue == ${type}::${name}) { return ${JSON.stringify(isScoped ? `${type}::${name}` : name)}; }`;
+        }).join('');
+        insert(semicolon + 1, ` [[maybe_unused]] inline const char* stepName(${type} pagestepValue) {${tests} return nullptr; }`);
+    }
+
     // The file's own scopes: its functions, its structs' member functions,
     // and its globals, watched for the whole run.
     function visitScope(node) {
@@ -308,6 +327,8 @@ export function instrument(source) {
                 if (definition !== null) {
                     visitFunction(definition, functionName(definition));
                 }
+            } else if (child.name === 'EnumSpecifier') {
+                namesOfEnum(child);
             } else if (child.name === 'StructSpecifier' || child.name === 'ClassSpecifier') {
                 if (child.name === 'StructSpecifier') {
                     membersOf(child);

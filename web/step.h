@@ -184,6 +184,13 @@ std::string valueOf(const T& value)
                     : "'" + (shown == "'" || shown == "\\" ? "\\" + shown : shown) + "'") +
                " (" + std::to_string(code) + ")";
     } else if constexpr (std::is_enum_v<Type>) {
+        // The name of the value, for an enumeration of the program's file
+        // (instrument.js writes its stepName), else its number.
+        if constexpr (requires { stepName(value); }) {
+            if (const char* name = stepName(value); name != nullptr) {
+                return name;
+            }
+        }
         return std::to_string(static_cast<std::underlying_type_t<Type>>(value));
     } else if constexpr (std::is_integral_v<Type>) {
         return std::to_string(value);

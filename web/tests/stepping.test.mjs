@@ -6,7 +6,8 @@
 // salestable's entry and of caseconv's characters; and the columns of a
 // copy's diagnostics.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { instrument, originalColumn } from '../instrument.js';
@@ -146,6 +147,7 @@ describe('the values of each kind', () => {
         assert.equal(afterBook.variables.get('sales[1][2]'), '100');
         assert.equal(afterBook.variables.get('sales[1]'), '{0, 0, 100, 0, 0}');
         assert.equal(afterBook.variables.get('entryCount'), '0');
+        assert.equal(afterBook.variables.get('read'), 'EntryRead::numbers');
     });
 
     test('characters, lines, floats, pointers to text and optional numbers', async () => {
@@ -172,6 +174,112 @@ describe('the values of each kind', () => {
         assert.equal(split.variables.get('number'), '1234567');
         assert.equal(split.variables.get('inputStr'), '"(555"');  // up to the NUL at the ")"
     });
+});
+
+// A file of a learner's, with a statement of each kind and a variable of
+// each kind, compiled as the page compiles it (@yowasp/clang with the
+// site's build.json and archives, then binaryen's asyncify).
+const learnersFile = `#include <string>
+
+#include "console/console.h"
+
+namespace {
+enum class Mode { first, second };
+struct Point {
+    int x = 0;
+    double y = 0.5;
+};
+template <typename T>
+T twice(T n)
+{
+    return 2 * n;
+}
+int calls = 0;
+}  // namespace
+
+int main()
+{
+    int squares[4] = {};
+    char word[8] = "abc";
+    std::string text = "hi";
+    Point point{};
+    Mode mode = Mode::first;
+    for (int k = 0; k < 4; ++k) squares[k] = k * k;
+    int n = 3;
+    while (n > 0) --n;
+    do { ++calls; } while (calls < 2);
+    if (n == 0) point.x = twice(2); else point.x = -1;
+    switch (point.x) {
+    case 4: mode = Mode::second; break;
+    default: break;
+    }
+    const auto add = [](int a, int b) { return a + b; };
+    n = add(1, 2);
+    text += word;
+    console::print("%d %s %d\\n", n, text.c_str(), static_cast<int>(mode));
+    return console::finish();
+}
+`;
+
+async function compiledCopy(file) {
+    const { runClang } = await import('@yowasp/clang');
+    const binaryen = (await import('binaryen')).default;
+    const { put } = await import('../filetree.js');
+    const compiler = join(site, 'compiler');
+    const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
+    const tree = { 'learner.cpp': instrument(file).text, 'libconsole.a': readFileSync(join(compiler, 'libconsole.a')) };
+    for (const header of build.headers) {
+        put(tree, header, readFileSync(join(compiler, 'include', header)));
+    }
+    let diagnostics = '';
+    const collect = (bytes) => {
+        diagnostics += bytes === null ? '' : new TextDecoder().decode(bytes);
+    };
+    const made = await runClang(['clang++', ...build.compile, ...build.step, 'learner.cpp', 'libconsole.a', ...build.link,
+        '-o', 'learner.wasm'], tree, { stdout: collect, stderr: collect, fetchProgress: () => {} });
+    assert.equal(diagnostics, '');
+    const module = binaryen.readBinary(made['learner.wasm']);
+    binaryen.setPassArgument('asyncify-imports', build.asyncImports);
+    module.runPasses(['asyncify']);
+    const wasm = module.emitBinary();
+    module.dispose();
+    const folder = mkdtempSync(join(tmpdir(), 'stepping-'));
+    writeFileSync(join(folder, 'learner.step.wasm'), wasm);
+    return folder;
+}
+
+test("a learner's file of every kind of statement and variable is stepped through", async () => {
+    const folder = await compiledCopy(learnersFile);
+    try {
+        const lines = learnersFile.split('\n');
+        const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
+        const pauses = new Pauses();
+        const seen = [];
+        const result = await runDialogue(join(folder, 'learner.step.wasm'), {
+            step: {
+                check: (line, depth) => pauses.at(line, depth),
+                pause(line, text) {
+                    const rows = rowsOf(text);
+                    seen.push({ line, function: rows[0].value, variables: new Map(rows.map((row) => [row.name, row.value])) });
+                    return Promise.resolve();
+                },
+            },
+        });
+        assert.equal(result.output, '3 hiabc 1\n');
+        const visited = new Set(seen.map((pause) => pause.line));
+        for (const text of ['while (n > 0)', 'do { ++calls; }', 'if (n == 0)', 'case 4:', 'return 2 * n;',
+            'return a + b;', 'text += word;']) {
+            assert.ok(visited.has(at(text)), `no pause at ${text}`);
+        }
+        assert.equal(visited.has(at('default: break;')), false);
+        assert.deepEqual(seen.find((pause) => pause.line === at('return 2 * n;')).function, 'twice');
+        const last = seen.at(-1).variables;
+        assert.equal(seen.at(-1).line, at('return console::finish();'));
+        assert.deepEqual(['squares', 'squares[3]', 'word', 'text', 'point.x', 'point.y', 'mode', 'n', 'calls'].map((name) => last.get(name)),
+            ['{0, 1, 4, 9}', '9', '"abc"', '"hiabc"', '4', '0.5', 'Mode::second', '3', '2']);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
 });
 
 describe('the copy of a file', () => {
