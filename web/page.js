@@ -121,6 +121,7 @@ async function showReader(name) {
         editor.show(changedSource(name) ?? originals.get(name), `Source of ${fileName(program)}`);
         reset.disabled = changedSource(name) === null;
         runSource.disabled = false;
+        stepping.ready();
         document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
     }
 }

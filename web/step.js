@@ -47,6 +47,7 @@ export class Stepping {
     constructor({ editor, start }) {
         this.editor = editor;
         this.start = start;
+        this.isReady = false;  // until a program is shown
         this.session = null;  // the program stepped now
         this.modules = new Map();
         this.buttons = {
@@ -132,8 +133,17 @@ export class Stepping {
         this.session?.worker.postMessage({ type: 'breakpoints', lines });
     }
 
+    // A program is shown: Step and Continue can start it.
+    ready() {
+        this.isReady = true;
+        this.#enable();
+    }
+
     // Step, Step out or Continue: from a pause, or from the start.
     #press(how) {
+        if (this.buttons[how].disabled) {
+            return;
+        }
         const session = this.session;
         if (session === null) {
             if (how !== 'out') {
@@ -153,8 +163,9 @@ export class Stepping {
     #enable() {
         const isPaused = this.session?.paused ?? false;
         this.buttons.out.disabled = !isPaused;
-        this.buttons.step.disabled = this.session !== null && !isPaused;
-        this.buttons.continue.disabled = this.session !== null && !isPaused;
+        const canStart = this.isReady && this.session === null;
+        this.buttons.step.disabled = !canStart && !isPaused;
+        this.buttons.continue.disabled = !canStart && !isPaused;
     }
 
     // One row for each variable, element and member, with its value; the
