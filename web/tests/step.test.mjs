@@ -3,8 +3,9 @@
 // clicks and key presses: bubbleshrink stepped into its sort, its counter
 // and its exchanges in the Variables panel, a breakpoint and Continue to
 // the end; salestable stepped into book with a typed entry; Stop while
-// paused and while waiting for input; a changed program stepped; and each
-// program, stepped, shows the screen of a plain run.
+// paused and while waiting for input; the compiler never fetched for the
+// built programs; a changed program stepped; the controls on a phone; and
+// each program, stepped, shows the screen of a plain run.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -219,6 +220,9 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         assert.equal(seen.value('sales[1][2]').value, '100');
         assert.equal(seen.value('sales[1]').value, '{0, 0, 100, 0, 0}');
         await stopped(() => browser.click('#stop'));
+        // Stepping the built programs fetched nothing of the compiler.
+        assert.equal(await browser.evaluate(`performance.getEntriesByType('resource')
+            .some((entry) => entry.name.includes('/compiler/'))`), false);
     });
 
     test('Stop ends a program that waits for input', async () => {
@@ -257,6 +261,26 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         assert.deepEqual(totals, [['1', '0'], ['2', '1'], ['3', '3'], ['4', '6']]);
         await stopped(() => browser.click('#stop'));
         await browser.click('#reset');
+    });
+
+    test('on a phone, the controls answer a tap, and the panel is under the editor', async () => {
+        const phone = await launch(engine, { width: 400, height: 800, touch: true });
+        try {
+            await phone.open(`${server.url}#bubbleshrink`);
+            await settled(phone, 0, ['ended']);
+            await phone.click('#step');
+            await phone.waitFor(`document.getElementById('status').dataset.state === 'paused'`, { what: 'a pause' });
+            await phone.click('#step');
+            await phone.waitFor(`document.getElementById('variables').dataset.pauses === '2'`, { what: 'the second pause' });
+            const [editor, panel, width] = await phone.evaluate(`[...['#editor', '#variables'].map((selector) => {
+                const box = document.querySelector(selector).getBoundingClientRect();
+                return { top: box.top, bottom: box.bottom, left: box.left, right: box.right };
+            }), document.documentElement.scrollWidth <= innerWidth]`);
+            assert.ok(panel.top >= editor.bottom, `the panel (${JSON.stringify(panel)}) is under the editor (${JSON.stringify(editor)})`);
+            assert.ok(width, 'the page is wider than the screen');
+        } finally {
+            await phone.close();
+        }
     });
 
     // Each program stepped (Continue, with no breakpoint), with input typed
