@@ -13,10 +13,11 @@
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
 // programs.json gives them, and `step`, for the copy of a program stepped
-// through, which build.json's step options compile. The worker sends { type: 'progress', done,
-// total } while it fetches the compiler, in bytes as they come from the
-// site; then { id, type: 'compiled', wasm, diagnostics } or
-// { id, type: 'failed', diagnostics }, with clang's messages in colour.
+// through, which build.json's step options compile. The worker sends
+// { type: 'progress', done, total } while it fetches the compiler, in
+// bytes as they come from the site; then { id, type: 'compiled', wasm,
+// diagnostics } or { id, type: 'failed', diagnostics }, with clang's
+// messages in colour.
 
 import { put } from './filetree.js';
 

@@ -12,11 +12,11 @@
 // { type: 'exit', status } or { type: 'failed', message }.
 //
 // A program stepped through (start has `step: { breakpoints, how }`: the
-// lines, and whether it starts with Step or Continue)
-// pauses where pause.js says: the worker sends { type: 'paused', line,
-// variables } (step.h's text), and the page answers
-// { type: 'resume', how, breakpoints } ('step', 'out' or 'continue'); it
-// sends { type: 'breakpoints', lines } whenever they change.
+// breakpoints' lines, and whether it starts with Step or Continue) pauses
+// where pause.js says: the worker sends { type: 'paused', line, variables }
+// (step.h's text), and the page answers { type: 'resume', how,
+// breakpoints } ('step', 'out' or 'continue'); it sends
+// { type: 'breakpoints', lines } whenever they change.
 import { Pauses } from './pause.js';
 import { Wasi } from './wasi.js';
 

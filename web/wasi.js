@@ -79,7 +79,7 @@ export class Wasi {
     // asyncify) to its end; gives its exit status.
     async run(module) {
         for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-            if (!(name in (this.imports[from] ?? {}))) {
+            if (!Object.hasOwn(this.imports, from) || !Object.hasOwn(this.imports[from], name)) {
                 throw new Error(`the program imports ${from}.${name}, which is not provided`);
             }
         }

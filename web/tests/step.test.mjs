@@ -260,6 +260,19 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         }
         assert.deepEqual(totals, [['1', '0'], ['2', '1'], ['3', '3'], ['4', '6']]);
         await stopped(() => browser.click('#stop'));
+
+        // A compile error is told at the learner's line, in the learner's
+        // text.
+        await browser.evaluate(`${editorView}.then((view) => {
+            const at = view.state.doc.toString().indexOf('total += k;') + 'total += k'.length;
+            view.dispatch({ changes: { from: at, to: at + 1 } });
+        })`);
+        const { run } = await browser.evaluate(shown);
+        await browser.click('#step');
+        const failed = await settled(browser, run, ['failed', 'paused'], compileTimeout);
+        assert.equal(failed.status, 'bubbleshrink.cpp does not compile');
+        assert.ok(failed.rows.some((row) => row.startsWith(`bubbleshrink.cpp:${loop + 1}:19: error: expected ';'`)), failed.rows.join('\n'));
+        assert.ok(!failed.rows.some((row) => row.includes('pagestep')), failed.rows.join('\n'));
         await browser.click('#reset');
     });
 
