@@ -15,7 +15,7 @@
 // breakpoints' lines, and whether it starts with Step or Continue) pauses
 // where pause.js says: the worker sends { type: 'paused', line, variables }
 // (step.h's text), and the page answers { type: 'resume', how,
-// breakpoints } ('step', 'out' or 'continue'); it sends
+// breakpoints } ('step', 'over', 'out' or 'continue'); it sends
 // { type: 'breakpoints', lines } whenever they change.
 import { Pauses } from './pause.js';
 import { Wasi } from './wasi.js';

@@ -1,6 +1,6 @@
-// Stepping through a program in the page: Step, Step out and Continue, the
-// line where the program is paused (marked in the editor, stepmarks.js),
-// and the Variables panel. The program stepped is a copy of its file with
+// Stepping through a program in the page: Step, Step over, Step out and
+// Continue, the line where the program is paused (marked in the editor,
+// stepmarks.js), and the Variables panel. The program stepped is a copy of its file with
 // a call before each statement (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
@@ -38,7 +38,7 @@ export async function compileStepped(program, source, onProgress) {
     return plain;
 }
 
-const keys = { step: 'F10', out: 'Shift+F11', continue: 'F8' };
+const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8' };
 
 export class Stepping {
     // editor: the page's Editor; start(how): starts the shown program,
@@ -52,6 +52,7 @@ export class Stepping {
         this.modules = new Map();
         this.buttons = {
             step: document.getElementById('step'),
+            over: document.getElementById('step-over'),
             out: document.getElementById('step-out'),
             continue: document.getElementById('continue'),
         };
@@ -139,14 +140,15 @@ export class Stepping {
         this.#enable();
     }
 
-    // Step, Step out or Continue: from a pause, or from the start.
+    // Step, Step over, Step out or Continue: from a pause; Step and
+    // Continue also from the start.
     #press(how) {
         if (this.buttons[how].disabled) {
             return;
         }
         const session = this.session;
         if (session === null) {
-            if (how !== 'out') {
+            if (how === 'step' || how === 'continue') {
                 this.start(how);
             }
             return;
@@ -162,6 +164,7 @@ export class Stepping {
 
     #enable() {
         const isPaused = this.session?.paused ?? false;
+        this.buttons.over.disabled = !isPaused;
         this.buttons.out.disabled = !isPaused;
         const canStart = this.isReady && this.session === null;
         this.buttons.step.disabled = !canStart && !isPaused;

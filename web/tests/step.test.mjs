@@ -146,6 +146,12 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         assert.deepEqual(seen.value('i'), { name: 'i', value: '1', changed: true });
         assert.deepEqual(seen.value('pass'), { name: 'pass', value: '1', changed: false });
         assert.equal(seen.value('argc'), undefined, "main's variables are not in the sort's scope");
+        // Step out, back in main, and Step over a call of the file's own.
+        seen = await pause(() => browser.press('Shift+F11'));
+        assert.equal(seen.line, lineOf(shrink, 'bubble::reportComparisons(counter);'));
+        assert.equal(seen.value('counter').value, '45');
+        seen = await pause(() => browser.press('Shift+F10'));
+        assert.equal(seen.line, lineOf(shrink, 'bubble::listAscendingOrder(a);'));
         await stopped(() => browser.click('#stop'));
     });
 

@@ -112,6 +112,15 @@ describe('the sorts', () => {
         assert.equal(pauses[1].variables.has('hold'), false);
     });
 
+    test('Step over runs a call of the file\'s own function as one step', async () => {
+        const call = lineOf(file, 'bubble::sortWithShrinkingPasses(a, counter);');
+        const { pauses } = await stepThrough('bubbleshrink', { next: (pause) => (pause.line === call ? 'over' : 'step') });
+        const after = pauses.findIndex((pause) => pause.line === call) + 1;
+        assert.equal(pauses[after].line, lineOf(file, 'bubble::reportComparisons(counter);'));
+        assert.equal(pauses[after].variables.get('counter'), '45');
+        assert.equal(pauses.some((pause) => pause.function === 'sortWithShrinkingPasses'), false);
+    });
+
     test('Step out goes back to the line of the call', async () => {
         let left = false;
         const { pauses } = await stepThrough('bubbleshrink', {
