@@ -32,13 +32,14 @@ function compilerWorker(onProgress) {
 // the program), and gives { type: 'compiled', wasm, diagnostics } or
 // { type: 'failed', diagnostics }, with clang's messages in colour.
 // onProgress(done, total) tells, in bytes, how much of the compiler has
-// come while it is fetched.
-export function compile(program, source, onProgress = () => {}) {
+// come while it is fetched. options.step: the copy of a program to step
+// through (step.js), compiled with step.h.
+export function compile(program, source, onProgress = () => {}, options = {}) {
     const worker = compilerWorker(onProgress);
     const id = ++compiles;
     return new Promise((resolve) => {
         pending.set(id, resolve);
-        worker.postMessage({ id, source, file: fileName(program), archives: program.archives });
+        worker.postMessage({ id, source, file: fileName(program), archives: program.archives, step: options.step });
     });
 }
 

@@ -12,10 +12,12 @@
 //
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
-// programs.json gives them. The worker sends { type: 'progress', done,
-// total } while it fetches the compiler, in bytes as they come from the
-// site; then { id, type: 'compiled', wasm, diagnostics } or
-// { id, type: 'failed', diagnostics }, with clang's messages in colour.
+// programs.json gives them, and `step`, for the copy of a program stepped
+// through, which build.json's step options compile. The worker sends
+// { type: 'progress', done, total } while it fetches the compiler, in
+// bytes as they come from the site; then { id, type: 'compiled', wasm,
+// diagnostics } or { id, type: 'failed', diagnostics }, with clang's
+// messages in colour.
 
 import { put } from './filetree.js';
 
@@ -158,7 +160,7 @@ async function commandsOf(clang, args, files) {
     return commands.get(key);
 }
 
-async function compile({ source, file, archives }) {
+async function compile({ source, file, archives, step }) {
     const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
     const files = { ...headers, [build.precompiled.file]: precompiled, [file]: source };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
@@ -172,7 +174,7 @@ async function compile({ source, file, archives }) {
         }
     };
     const args = ['clang++', '-fcolor-diagnostics', '-fansi-escape-codes', ...build.compile,
-        ...precompiledOptions(source, build), file, ...archiveNames, ...build.link, '-o', 'program.wasm'];
+        ...precompiledOptions(source, build), ...(step ? build.step : []), file, ...archiveNames, ...build.link, '-o', 'program.wasm'];
     let linked;
     try {
         let made = files;

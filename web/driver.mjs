@@ -23,7 +23,8 @@
 //                              and gives that value
 //   browser.click(selector)    a mouse click at the element's centre
 //   browser.type(text)         a key pressed for each character
-//   browser.press(key)         Enter, Backspace, Tab, Escape, or Ctrl+<letter>
+//   browser.press(key)         Enter, Backspace, Tab, Escape, F8 to F11,
+//                              Ctrl+<letter> or Shift+<key>
 //   browser.paste(text)        a paste into the element that has the focus
 //   browser.screenshot(file)   the page as a PNG file
 //   browser.close()
@@ -102,6 +103,11 @@ const namedKeys = {
     Tab: { webdriver: '\uE004', key: 'Tab', code: 'Tab', keyCode: 9, text: '\t' },
     Escape: { webdriver: '\uE00C', key: 'Escape', code: 'Escape', keyCode: 27 },
     Control: { webdriver: '\uE009', key: 'Control', code: 'ControlLeft', keyCode: 17, modifier: 2 },
+    Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
+    F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
+    F9: { webdriver: '\uE039', key: 'F9', code: 'F9', keyCode: 120 },
+    F10: { webdriver: '\uE03A', key: 'F10', code: 'F10', keyCode: 121 },
+    F11: { webdriver: '\uE03B', key: 'F11', code: 'F11', keyCode: 122 },
 };
 const letterKey = (letter) => ({ webdriver: letter, key: letter, code: `Key${letter.toUpperCase()}`, keyCode: letter.toUpperCase().charCodeAt(0) });
 const characterKey = (character) => ({ ...(/^[a-z]$/i.test(character) && letterKey(character)), webdriver: character, key: character, text: character });
@@ -383,8 +389,10 @@ class Browser {
 
     press(key) {
         const letter = /^Ctrl\+([a-z])$/i.exec(key)?.[1].toLowerCase();
-        const chord = letter === undefined ? [namedKeys[key]] : [namedKeys.Control, letterKey(letter)];
-        if (chord[0] === undefined) {
+        const shifted = /^Shift\+(.*)$/.exec(key)?.[1];
+        const chord = letter !== undefined ? [namedKeys.Control, letterKey(letter)]
+            : shifted !== undefined ? [namedKeys.Shift, namedKeys[shifted]] : [namedKeys[key]];
+        if (chord.includes(undefined)) {
             throw new Error(`no key ${key}`);
         }
         return this.engine.keys([chord]);

@@ -6,13 +6,16 @@ import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighti
 import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
+import { breakpointLines, lineNumberClicks, showPaused, stepMarks } from './stepmarks.js';
 
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
-    // change; run(): Ctrl-Enter.
-    constructor({ parent, changed, run }) {
+    // change; run(): Ctrl-Enter; breakpointsChanged(lines): told of each
+    // change of the breakpoints (stepmarks.js).
+    constructor({ parent, changed, run, breakpointsChanged = () => {} }) {
         this.extensions = [
-            lineNumbers(),
+            lineNumbers({ domEventHandlers: lineNumberClicks }),
+            stepMarks(breakpointsChanged),
             highlightActiveLine(),
             history(),
             indentOnInput(),
@@ -47,6 +50,16 @@ export class Editor {
             doc: text,
             extensions: [...this.extensions, EditorView.contentAttributes.of({ 'aria-label': label })],
         }));
+    }
+
+    // The lines with a breakpoint; the line where a program stepped through
+    // is paused (null for none).
+    get breakpoints() {
+        return breakpointLines(this.view.state);
+    }
+
+    showPaused(line) {
+        showPaused(this.view, line);
     }
 
     // Replaces the text as an edit of its own, which Ctrl-Z takes back

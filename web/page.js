@@ -9,6 +9,7 @@ import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
 import { setUpChanges } from './changes.js';
 import { readAddress } from './address.js';
+import { Stepping, compileStepped } from './step.js';
 
 // The programs' environment: a terminal that can clear its screen, and
 // UTF-8, so that salestable's line is drawn as the box-drawing character.
@@ -101,6 +102,7 @@ const editor = new Editor({
         }
     },
     run: () => runShown(),
+    breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
 });
 // Keeps `text` as the change of the program shown, `name`; its own source
 // is no change.
@@ -113,6 +115,7 @@ function keep(name, text) {
     markChanged(name);
     reset.disabled = changedSource(name) === null;
 }
+const stepping = new Stepping({ editor, start: (how) => runShown(how) });
 runSource.addEventListener('click', () => runShown());
 reset.addEventListener('click', () => editor.replace(originals.get(shown)));
 
@@ -127,6 +130,7 @@ async function showReader(name) {
         editor.show(changedSource(name) ?? originals.get(name), `Source of ${fileName(program)}`);
         reset.disabled = changedSource(name) === null;
         runSource.disabled = false;
+        stepping.ready();
         document.getElementById('manual').textContent = await fetched(`programs/${name}.txt`, 'text');
     }
 }
@@ -181,6 +185,7 @@ function ended(run, exitStatus, failure) {
     run.worker.terminate();
     running = null;
     input = null;
+    stepping.end();
     showStatus('ended', failure ?? `${run.name} ended with exit status ${exitStatus}`);
     again.hidden = false;
 }
@@ -203,6 +208,7 @@ function nextRun(name) {
         running = null;
         input = null;
     }
+    stepping.end();
     again.hidden = true;
     terminal.reset();
     terminal.focus();
@@ -211,13 +217,14 @@ function nextRun(name) {
 }
 
 // Runs the program `name` as the site has it, or the module given, made
-// from its changed source.
-function run(name, changedModule) {
+// from its changed source; stepped through (step.js) when `how` says how
+// it starts ('step' or 'continue').
+function run(name, changedModule, how = null) {
     nextRun(name);
-    return startProgram(name, changedModule);
+    return startProgram(name, changedModule, how);
 }
 
-async function startProgram(name, changedModule) {
+async function startProgram(name, changedModule, how = null) {
     // The program's calendar clock is the page's as it stood when the run
     // started, and goes on from there.
     const clockAtStart = Date.now();
@@ -229,6 +236,8 @@ async function startProgram(name, changedModule) {
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
     running = thisRun;
+    const step = how === null ? undefined
+        : stepping.begin(worker, title, (state, text) => running === thisRun && showStatus(state, text), how);
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
         waiting: (isWaiting) => {
@@ -245,6 +254,8 @@ async function startProgram(name, changedModule) {
             terminal.write(data.bytes, () => worker.postMessage({ type: 'shown', count: data.bytes.length }));
         } else if (data.type === 'read') {
             worker.postMessage({ type: 'input', bytes: await thisInput.read(data.size) });
+        } else if (data.type === 'paused' && running === thisRun) {
+            stepping.paused(data);
         } else if (data.type === 'exit') {
             ended(thisRun, data.status);
         } else if (data.type === 'failed') {
@@ -254,9 +265,10 @@ async function startProgram(name, changedModule) {
     worker.onerror = (event) => ended(thisRun, null, `${title} failed: ${event.message}`);
 
     try {
-        const [module] = await Promise.all([changedModule ?? programModule(name), showReader(name)]);
+        const builtModule = how === null ? programModule(name) : stepping.module(name);
+        const [module] = await Promise.all([changedModule ?? builtModule, showReader(name)]);
         const now = clockAtStart + (performance.now() - startedAt);
-        worker.postMessage({ type: 'start', module, args: [name], env: environment, now });
+        worker.postMessage({ type: 'start', module, args: [name], env: environment, now, step });
     } catch (error) {
         ended(thisRun, null, `${title} failed: ${error.message}`);
     }
@@ -274,18 +286,19 @@ function showProgress(done, total) {
 
 // Run: the program as the site has it when its source is unchanged, else
 // the changed source, compiled. A compile error shows clang's diagnostics
-// in the terminal and marks them in the editor, and nothing runs.
-async function runShown() {
+// in the terminal and marks them in the editor, and nothing runs. Step
+// and Continue start it the same way, stepped through (`how`).
+async function runShown(how = null) {
     const program = await programNamed(shown);
     const source = editor.text === originals.get(shown) ? null : editor.text;
     if (source === null) {
-        run(program.name);
+        run(program.name, undefined, how);
         return;
     }
     const thisRun = nextRun(program.name);
     const file = fileName(program);
     showStatus('compiling', `Compiling ${file}`);
-    const result = await compile(program, source, showProgress);
+    const result = await (how === null ? compile : compileStepped)(program, source, showProgress);
     if (runCount !== thisRun) {
         return;
     }
@@ -293,13 +306,13 @@ async function runShown() {
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
         showStatus('failed', `${file} does not compile`);
-        again.onclick = () => runShown();
+        again.onclick = () => runShown(how);
         again.hidden = false;
         return;
     }
     const module = await WebAssembly.compile(result.wasm);
     if (runCount === thisRun) {
-        startProgram(program.name, module);
+        startProgram(program.name, module, how);
     }
 }
 

@@ -10,6 +10,14 @@
 // { type: 'shown', count } as the terminal shows the output. The worker
 // sends { type: 'output', bytes }, { type: 'read', size }, and at the end
 // { type: 'exit', status } or { type: 'failed', message }.
+//
+// A program stepped through (start has `step: { breakpoints, how }`: the
+// breakpoints' lines, and whether it starts with Step or Continue) pauses
+// where pause.js says: the worker sends { type: 'paused', line, variables }
+// (step.h's text), and the page answers { type: 'resume', how,
+// breakpoints } ('step', 'over', 'out' or 'continue'); it sends
+// { type: 'breakpoints', lines } whenever they change.
+import { Pauses } from './pause.js';
 import { Wasi } from './wasi.js';
 
 // Output that the terminal has still to show before the program may write
@@ -42,11 +50,26 @@ const stdin = {
     },
 };
 
-async function start({ module, args, env, now }) {
+let pauses = null;
+let resumed = null;  // resolves the pause that waits
+const step = {
+    check: (line, depth) => pauses.at(line, depth),
+    pause(line, variables) {
+        postMessage({ type: 'paused', line, variables });
+        return new Promise((resolve) => {
+            resumed = resolve;
+        });
+    },
+};
+
+async function start({ module, args, env, now, step: stepping }) {
     const startedAt = performance.now();
     const realTime = () => now + (performance.now() - startedAt);
     try {
-        const wasi = new Wasi({ args, env, stdin, stdout: output, stderr: output, realTime });
+        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how);
+        const wasi = new Wasi({
+            args, env, stdin, stdout: output, stderr: output, realTime, step: pauses === null ? undefined : step,
+        });
         postMessage({ type: 'exit', status: await wasi.run(module) });
     } catch (error) {
         postMessage({ type: 'failed', message: error.message });
@@ -56,6 +79,14 @@ async function start({ module, args, env, now }) {
 onmessage = ({ data }) => {
     if (data.type === 'start') {
         start(data);
+    } else if (data.type === 'resume') {
+        pauses.breakpoints = new Set(data.breakpoints);
+        pauses.resume(data.how);
+        resumed();
+    } else if (data.type === 'breakpoints') {
+        if (pauses !== null) {
+            pauses.breakpoints = new Set(data.lines);
+        }
     } else if (data.type === 'input') {
         inputCame(data.bytes);
     } else if (data.type === 'shown') {

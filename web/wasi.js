@@ -62,8 +62,11 @@ export class Wasi {
     //   nothing, or a promise when the program must wait before it writes
     //   more;
     // terminal: whether the streams are a terminal (isatty() is true);
-    // realTime: the calendar clock in milliseconds since 1970 (Date.now).
-    constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now }) {
+    // realTime: the calendar clock in milliseconds since 1970 (Date.now);
+    // step: for a program stepped through (step.h), check(line, depth)
+    //   says whether it pauses before that line, and pause(line, text)
+    //   gives nothing, or a promise that the next Step resolves.
+    constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now, step }) {
         this.args = args.map((text) => encoder.encode(`${text}\0`));
         this.environment = environmentStrings(env).map((text) => encoder.encode(`${text}\0`));
         this.stdin = stdin;
@@ -74,14 +77,21 @@ export class Wasi {
         this.waiting = null;  // the promise that an unwound call waits for
         this.waitResult = undefined;  // what it gave, for the rewound call
         this.imports = { wasi_snapshot_preview1: this.#calls() };
+        if (step !== undefined) {
+            const decoder = new TextDecoder();
+            this.imports.step = {
+                check: (line, depth) => (step.check(line, depth) ? 1 : 0),
+                pause: (line, text, size) => this.#mayWait(
+                    () => step.pause(line, decoder.decode(this.#bytes(text, size))), () => undefined),
+            };
+        }
     }
 
     // Runs the program of `module` (a WebAssembly.Module built with
     // asyncify) to its end; gives its exit status.
     async run(module) {
-        const provided = this.imports.wasi_snapshot_preview1;
         for (const { module: from, name } of WebAssembly.Module.imports(module)) {
-            if (from !== 'wasi_snapshot_preview1' || !(name in provided)) {
+            if (!Object.hasOwn(this.imports, from) || !Object.hasOwn(this.imports[from], name)) {
                 throw new Error(`the program imports ${from}.${name}, which is not provided`);
             }
         }

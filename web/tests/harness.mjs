@@ -10,8 +10,11 @@ const decoder = new TextDecoder();
 // (Date.now unless given) and streams that are a terminal or not. Gives
 // the program's exit status, its standard output and standard error
 // as text, and `waits`: how much of the output it had written when it
-// waited for each step.
-export async function runDialogue(wasmFile, { args = [wasmFile], steps = [], env = {}, realTime, terminal = false }) {
+// waited for each step. `step` is given to the WASI layer, for a program
+// stepped through.
+export async function runDialogue(wasmFile, {
+    args = [wasmFile], steps = [], env = {}, realTime, terminal = false, step,
+}) {
     let output = '';
     let errors = '';
     const waits = [];
@@ -47,6 +50,7 @@ export async function runDialogue(wasmFile, { args = [wasmFile], steps = [], env
         stdout: { write: (bytes) => { output += decoder.decode(bytes, { stream: true }); } },
         stderr: { write: (bytes) => { errors += decoder.decode(bytes); } },
         terminal,
+        step,
         ...(realTime === undefined ? {} : { realTime }),
     });
     const status = await wasi.run(new WebAssembly.Module(readFileSync(wasmFile)));
