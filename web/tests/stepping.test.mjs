@@ -116,7 +116,7 @@ describe('the sorts', () => {
         const call = lineOf(file, 'bubble::sortWithShrinkingPasses(a, counter);');
         const { pauses } = await stepThrough('bubbleshrink', { next: (pause) => (pause.line === call ? 'over' : 'step') });
         const after = pauses.findIndex((pause) => pause.line === call) + 1;
-        assert.equal(pauses[after].line, lineOf(file, 'bubble::reportComparisons(counter);'));
+        assert.equal(pauses[after].line, lineOf(file, 'console::print("\\n%d comparison(s) made...\\n", counter);'));
         assert.equal(pauses[after].variables.get('counter'), '45');
         assert.equal(pauses.some((pause) => pause.function === 'sortWithShrinkingPasses'), false);
     });
@@ -133,7 +133,7 @@ describe('the sorts', () => {
             },
         });
         assert.equal(pauses.at(-1).function, 'main');
-        assert.equal(pauses.at(-1).line, lineOf(file, 'bubble::reportComparisons(counter);'));
+        assert.equal(pauses.at(-1).line, lineOf(file, 'console::print("\\n%d comparison(s) made...\\n", counter);'));
         assert.equal(pauses.at(-1).variables.get('counter'), '45');
     });
 });
@@ -141,7 +141,7 @@ describe('the sorts', () => {
 describe('the values of each kind', () => {
     test("salestable's entry is shown by its members, and its amount reaches the table's cell", async () => {
         const file = 'salestable/salestable.cpp';
-        const booking = lineOf(file, 'sales[entry.salesPerson()][entry.product()] += entry.amount();');
+        const booking = lineOf(file, 'sales[salesPerson][product] += amount;');
         const counted = lineOf(file, '++entryCount;');
         const { pauses } = await stepThrough('salestable', {
             steps: ['2 3 100\n', '-13\n'], breakpoints: [booking, counted], next: () => 'continue',
@@ -152,6 +152,7 @@ describe('the values of each kind', () => {
         assert.equal(inBook.variables.get('entry.salesPersonNo'), '2');
         assert.equal(inBook.variables.get('entry.productNo'), '3');
         assert.equal(inBook.variables.get('entry.totalCash'), '100');
+        assert.equal(inBook.variables.get('amount'), '100');
         assert.equal(inBook.variables.get('sales[1][2]'), '0');
         assert.equal(afterBook.variables.get('sales[1][2]'), '100');
         assert.equal(afterBook.variables.get('sales[1]'), '{0, 0, 100, 0, 0}');
@@ -161,9 +162,10 @@ describe('the values of each kind', () => {
 
     test('characters, lines, floats, pointers to text and optional numbers', async () => {
         const caseconv = await stepThrough('caseconv', {
-            steps: ['Hi\n'], breakpoints: [lineOf('caseconv/caseconv.cpp', "c = c >= 'a'")], next: () => 'continue',
+            steps: ['Hi\n'], breakpoints: [lineOf('caseconv/caseconv.cpp', "if (*c >= 'a' && *c <= 'z') {")],
+            next: () => 'continue',
         });
-        assert.deepEqual(caseconv.pauses.slice(0, 2).map((pause) => pause.variables.get('c')), ["'H' (72)", "'i' (105)"]);
+        assert.deepEqual(caseconv.pauses.slice(0, 2).map((pause) => pause.variables.get('c')), ['"Hi"', '"i"']);
         assert.equal(caseconv.pauses[0].variables.get('s'), '"Hi"');
 
         const floatsum = await stepThrough('floatsum', {
@@ -175,12 +177,13 @@ describe('the values of each kind', () => {
 
         const file = 'phonesplit/phonesplit.cpp';
         const phonesplit = await stepThrough('phonesplit', {
-            steps: ['(555) 123-4567\n'], breakpoints: [lineOf(file, 'if (!area || !number)')], next: () => 'continue',
+            steps: ['(555) 123-4567\n'], breakpoints: [lineOf(file, 'return joinDigits({exchange, lineGroup}')],
+            next: () => 'continue',
         });
         const [split] = phonesplit.pauses;
-        assert.equal(split.variables.get('tokenPtr'), '"1234567"');  // the two groups joined
-        assert.equal(split.variables.get('area'), '555');
-        assert.equal(split.variables.get('number'), '1234567');
+        assert.equal(split.variables.get('exchange'), '"123"');
+        assert.equal(split.variables.get('lineGroup'), '"4567"');
+        assert.equal(split.variables.get('areaCode'), '555');
         assert.equal(split.variables.get('inputStr'), '"(555"');  // up to the NUL at the ")"
     });
 });
