@@ -91,13 +91,21 @@ function markChanged(name) {
 buttons.forEach((button) => markChanged(button.dataset.program));
 
 let shown = null;  // the program whose source the editor shows
+// A change that the browser's storage would not take (it is full, or
+// turned off) is lost with the page.
+let unkept = false;
 const editor = new Editor({
     parent: document.getElementById('editor'),
     changed: (text) => {
-        if (text === originals.get(shown)) {
-            localStorage.removeItem(storageKey(shown));
-        } else {
-            localStorage.setItem(storageKey(shown), text);
+        try {
+            if (text === originals.get(shown)) {
+                localStorage.removeItem(storageKey(shown));
+            } else {
+                localStorage.setItem(storageKey(shown), text);
+            }
+            unkept = false;
+        } catch {
+            unkept = true;
         }
         markChanged(shown);
         reset.disabled = changedSource(shown) === null;
@@ -305,6 +313,14 @@ function followAddress() {
     }
 }
 window.addEventListener('hashchange', followAddress);
+// Closing the tab or leaving the page while a program runs or compiles, or
+// with a change that was not kept, asks first (the browser's own prompt).
+window.addEventListener('beforeunload', (event) => {
+    if (running !== null || status.dataset.state === 'compiling' || unkept) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+});
 followAddress();
 
 document.getElementById('stop').addEventListener('click', () => {

@@ -408,3 +408,31 @@ class Browser {
         await ended(this.started, this.profile);
     }
 }
+
+// More keys for browser.press, as chords of names joined by '+': Shift,
+// Alt, End, Home, the arrows, Delete, or a letter, e.g. Ctrl+Backspace,
+// Alt+Backspace, Ctrl+Shift+c, Shift+End.
+Object.assign(namedKeys, {
+    Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
+    Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
+    Ctrl: namedKeys.Control,
+    End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
+    Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
+    ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
+    ArrowUp: { webdriver: '\uE013', key: 'ArrowUp', code: 'ArrowUp', keyCode: 38 },
+    ArrowRight: { webdriver: '\uE014', key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
+    ArrowDown: { webdriver: '\uE015', key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
+    Delete: { webdriver: '\uE017', key: 'Delete', code: 'Delete', keyCode: 46 },
+});
+const pressOne = Browser.prototype.press;
+Browser.prototype.press = function press(key) {
+    const names = key.split('+');
+    if (names.length === 1 || /^Ctrl\+[a-z]$/i.test(key)) {
+        return pressOne.call(this, key);
+    }
+    const chord = names.map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(name.toLowerCase()) : undefined));
+    if (chord.includes(undefined)) {
+        throw new Error(`no key ${key}`);
+    }
+    return this.engine.keys([chord]);
+};

@@ -140,6 +140,8 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
     // line that the program then reads and the screen shows.
     const keyCases = [
         { name: 'Ctrl-U takes back the line, Ctrl-W a word', keys: ['junk', 'Ctrl+u', 'Hello, big ', 'Ctrl+w', 'World 42'], line: 'Hello, World 42' },
+        // Browsers keep Ctrl-W for closing the tab: these two are the page's.
+        { name: 'Ctrl-Backspace and Alt-Backspace take back a word', keys: ['Hello, big ', 'Ctrl+Backspace', 'bad ', 'Alt+Backspace', 'World'], line: 'Hello, World' },
         { name: 'Backspace takes back both columns of a wide character', keys: ['日本', 'Backspace', 'Backspace', 'ok'], line: 'ok' },
         { name: 'Backspace takes back a letter with its combining accent', keys: ['ab', 'e\u0301', 'Backspace', 'c'], line: 'abc' },
         // Typed keys are UTF-16 units in some drivers: the emoji is pasted.
@@ -152,7 +154,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
                 if (key.paste !== undefined) {
                     await browser.paste(key.paste);
                 } else {
-                    await (/^(Ctrl\+.|Backspace)$/.test(key) ? browser.press(key) : browser.type(key));
+                    await (/^((Ctrl|Alt)\+.+|Backspace)$/.test(key) ? browser.press(key) : browser.type(key));
                 }
             }
             await browser.press('Enter');
@@ -171,6 +173,19 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         const again = await runNumber(browser);
         await browser.click('#again');
         await settled(browser, again, ['reading']);
+    });
+
+    test('leaving the page while a program runs asks first, and not once it has ended', async () => {
+        const leaving = `(() => {
+            const event = new Event('beforeunload', { cancelable: true });
+            dispatchEvent(event);
+            return event.defaultPrevented;
+        })()`;
+        const { run } = await choose(browser, 'caseconv');
+        assert.equal(await browser.evaluate(leaving), true);
+        await browser.click('#end-input');
+        await settled(browser, run - 1, ['ended']);
+        assert.equal(await browser.evaluate(leaving), false);
     });
 
     test('each program has a link of its own, and the back button goes back', async () => {
