@@ -24,6 +24,8 @@ const reset = document.getElementById('reset');
 const runSource = document.getElementById('run-source');
 const runSection = document.getElementById('run');
 const sourceTab = document.getElementById('source-tab');
+const note = document.getElementById('note');
+const keptNote = note.textContent;
 
 // Screen reader mode: what the programs write, and what is typed, is read out.
 const terminal = new Terminal({
@@ -32,8 +34,16 @@ const terminal = new Terminal({
 terminal.open(document.getElementById('terminal'));
 terminal.write('Choose a program above: it runs here.\r\n');
 // The programs have no use for Tab: it leaves the terminal, as it leaves
-// any other control, and so does Escape.
+// any other control, and so does Escape. Ctrl-C, and Ctrl-Shift-C, copy
+// the text selected, if any; else Ctrl-C stops the program.
 terminal.attachCustomKeyEventHandler((event) => {
+    if (event.ctrlKey && event.code === 'KeyC' && terminal.hasSelection()) {
+        if (event.type === 'keydown') {
+            event.preventDefault();
+            document.execCommand('copy');  // the terminal gives the selection to the clipboard
+        }
+        return false;
+    }
     if (event.key === 'Escape' && event.type === 'keydown') {
         document.getElementById('end-input').focus();
     }
@@ -72,7 +82,7 @@ for (const button of buttons) {
     // A link of the program's own: the back button comes back to it.
     button.addEventListener('click', () => {
         if (location.hash === `#${button.dataset.program}`) {
-            run(button.dataset.program);
+            choose(button.dataset.program);
         } else {
             location.hash = button.dataset.program;
         }
@@ -110,9 +120,9 @@ const editor = new Editor({
         markChanged(shown);
         reset.disabled = changedSource(shown) === null;
     },
-    run: () => runShown(),
+    run: () => runChange(shown),
 });
-runSource.addEventListener('click', () => runShown());
+runSource.addEventListener('click', () => runChange(shown));
 reset.addEventListener('click', () => editor.replace(originals.get(shown)));
 
 async function showReader(name) {
@@ -187,7 +197,7 @@ function ended(run, exitStatus, failure) {
 // Ends the program that runs, as Ctrl-C ends it at a terminal.
 function stop() {
     if (running !== null) {
-        ended(running, 130);
+        ended(running, 130, `${running.name} stopped (exit status 130)`);
     }
 }
 
@@ -222,8 +232,12 @@ async function startProgram(name, changedModule) {
     const clockAtStart = Date.now();
     const startedAt = performance.now();
     again.onclick = () => run(name, changedModule);
-    const title = changedModule === undefined ? name : `${name} (changed)`;
+    // The status names which runs: the change, or the original while a
+    // change is kept, which the note says how to run.
+    const original = changedModule === undefined && changedSource(name) !== null;
+    const title = changedModule !== undefined ? `${name} (changed)` : original ? `${name} (original)` : name;
     showStatus('running', `${title} is running`);
+    note.textContent = original ? 'The original runs: Run compiles your change and runs it.' : keptNote;
 
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
@@ -250,7 +264,8 @@ async function startProgram(name, changedModule) {
             ended(thisRun, null, `${title} failed: ${data.message}`);
         }
     };
-    worker.onerror = (event) => ended(thisRun, null, `${title} failed: ${event.message}`);
+    worker.onerror = (event) => ended(thisRun, null,
+        `${title} failed: ${event.message ?? 'its worker cannot be loaded: the site cannot be reached'}`);
 
     try {
         const [module] = await Promise.all([changedModule ?? programModule(name), showReader(name)]);
@@ -271,20 +286,46 @@ function showProgress(done, total) {
     document.getElementById('progress-text').textContent = `${megabytes(done)} of ${megabytes(total)} MB`;
 }
 
+// Each program's change as last compiled, and its module: a change run
+// again, or chosen again, is not compiled again.
+const compiledChanges = new Map();
+
+// Whether the compiler is at hand, in the browser's cache, so that a change
+// compiles without a download.
+async function compilerAtHand() {
+    return (await caches?.keys() ?? []).some((name) => name.startsWith('compiler '));
+}
+
+// A program chosen from the list, or by its link: its change when it has
+// one and the change compiles without a download, else the original.
+async function choose(name) {
+    const source = changedSource(name);
+    if (source !== null && (compiledChanges.get(name)?.source === source || await compilerAtHand())) {
+        runChange(name);
+    } else {
+        run(name);
+    }
+}
+
 // Run: the program as the site has it when its source is unchanged, else
 // the changed source, compiled. A compile error shows clang's diagnostics
 // in the terminal and marks them in the editor, and nothing runs.
-async function runShown() {
-    const program = await programNamed(shown);
-    const source = changedSource(shown);
+async function runChange(name) {
+    const program = await programNamed(name);
+    const source = changedSource(name);
     if (source === null) {
-        run(program.name);
+        run(name);
         return;
     }
-    const thisRun = nextRun(program.name);
+    const thisRun = nextRun(name);
+    const kept = compiledChanges.get(name);
+    if (kept?.source === source) {
+        startProgram(name, kept.module);
+        return;
+    }
     const file = fileName(program);
     showStatus('compiling', `Compiling ${file}`);
-    const result = await compile(program, source, showProgress);
+    const [result] = await Promise.all([compile(program, source, showProgress), showReader(name)]);
     if (runCount !== thisRun) {
         return;
     }
@@ -292,13 +333,14 @@ async function runShown() {
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
         showStatus('failed', `${file} does not compile`);
-        again.onclick = () => runShown();
+        again.onclick = () => runChange(name);
         again.hidden = false;
         return;
     }
     const module = await WebAssembly.compile(result.wasm);
+    compiledChanges.set(name, { source, module });
     if (runCount === thisRun) {
-        startProgram(program.name, module);
+        startProgram(name, module);
     }
 }
 
@@ -307,7 +349,7 @@ async function runShown() {
 function followAddress() {
     const name = decodeURIComponent(location.hash.slice(1));
     if (buttons.some((button) => button.dataset.program === name)) {
-        run(name);
+        choose(name);
     } else if (running !== null) {
         stop();
     }
@@ -322,6 +364,11 @@ window.addEventListener('beforeunload', (event) => {
     }
 });
 followAddress();
+
+// The site's files kept in the browser, so that the page works offline
+// after a first visit (serviceworker.js). Without it the page works all the
+// same, online.
+navigator.serviceWorker?.register('serviceworker.js').catch(() => {});
 
 document.getElementById('stop').addEventListener('click', () => {
     stop();

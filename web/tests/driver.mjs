@@ -119,6 +119,12 @@ const clickActions = (x, y) => [{
     actions: [{ type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
 }];
 
+const dragActions = ([x1, y1], [x2, y2]) => [{
+    type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+    actions: [{ type: 'pointerMove', x: x1, y: y1 }, { type: 'pointerDown', button: 0 },
+        { type: 'pointerMove', x: x2, y: y2, duration: 100 }, { type: 'pointerUp', button: 0 }],
+}];
+
 // Starts a browser that tells on its standard error where it listens.
 function listening(command, args, announcement) {
     const browser = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -223,6 +229,12 @@ const parts = {
                         await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
                     }
                 },
+                async dragAt([x1, y1], [x2, y2]) {
+                    const mouse = (type, x, y, buttons) => page('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 });
+                    await mouse('mousePressed', x1, y1, 1);
+                    await mouse('mouseMoved', x2, y2, 1);
+                    await mouse('mouseReleased', x2, y2, 0);
+                },
                 screenshot: async () => (await page('Page.captureScreenshot', { format: 'png' })).data,
                 quit: () => send('Browser.close'),
             };
@@ -249,6 +261,7 @@ const parts = {
                 },
                 keys: (chords) => send('input.performActions', { context, actions: keyActions(chords) }),
                 clickAt: (x, y) => send('input.performActions', { context, actions: clickActions(x, y) }),
+                dragAt: (from, to) => send('input.performActions', { context, actions: dragActions(from, to) }),
                 screenshot: async () => (await send('browsingContext.captureScreenshot', { context })).data,
                 quit: () => send('browser.close'),
             };
@@ -294,6 +307,7 @@ const parts = {
                 evaluate,
                 keys: (chords) => session('POST', '/actions', { actions: keyActions(chords) }),
                 clickAt: (x, y) => session('POST', '/actions', { actions: clickActions(x, y) }),
+                dragAt: (from, to) => session('POST', '/actions', { actions: dragActions(from, to) }),
                 screenshot: () => session('GET', '/screenshot'),
                 quit: async () => {
                     await session('DELETE', '');
@@ -435,4 +449,14 @@ Browser.prototype.press = function press(key) {
         throw new Error(`no key ${key}`);
     }
     return this.engine.keys([chord]);
+};
+
+// A drag of the mouse with its left button down across the element, from
+// and to points given as fractions of its width and height: [0.5, 0.5] is
+// its centre.
+Browser.prototype.drag = async function drag(selector, from, to) {
+    const [box] = await this.evaluate(`[document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect()]
+        .map(({ x, y, width, height }) => ({ x, y, width, height }))`);
+    const at = ([fx, fy]) => [Math.round(box.x + fx * box.width), Math.round(box.y + fy * box.height)];
+    await this.engine.dragAt(at(from), at(to));
 };

@@ -76,6 +76,14 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         assert.ok(progress[1] > 1e6 && progress[0] === progress[1], `progress ${progress}`);
     });
 
+    test('the program chosen again runs its change, as the editor shows it', async () => {
+        const { run } = await browser.evaluate(shown);
+        await browser.click('#programs button[data-program="caseconv"]');
+        const seen = await settled(browser, run, ['reading', 'ended']);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Type a line:');
+    });
+
     test('a Run while the one before compiles runs the later change', async () => {
         await edit('Type a line: ', 'First: ');
         await browser.click('#run-source');
@@ -118,7 +126,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             await browser.waitFor(shown, { until: ({ rows }) => rows.includes('again and again'), what: 'the loop to write' });
             await stop();
             const stopped = await settled(browser, seen.run - 1, ['ended']);
-            assert.equal(stopped.status, 'caseconv (changed) ended with exit status 130');
+            assert.equal(stopped.status, 'caseconv (changed) stopped (exit status 130)');
         }
         await edit('for (;;) {\n        console::print("again and again\\n");\n    }', 'console::clrscr();');
     });
@@ -131,17 +139,57 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     });
 
     test('a reload keeps the change and compiles from the cache, and Reset restores the original', async () => {
+        // Leaving a page whose program runs would ask first.
+        await browser.click('#stop');
         await browser.open('about:blank');
         await browser.open(`${server.url}#caseconv`);
-        await settled(browser, 0, ['reading']);
+        // The page opens on the change, compiled from the cache.
+        let seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Your line:');
         const changed = `document.querySelector('#programs button[data-program="caseconv"]').dataset.changed`;
         assert.equal(await browser.evaluate(changed), 'true');
-        const seen = await runChanged(['reading', 'failed']);
+        seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.rows[1], 'Your line:');
 
         await browser.click('#reset');
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.doc.toString())`), original);
         assert.equal(await browser.evaluate(changed), 'false');
         assert.equal(await browser.evaluate(`localStorage.getItem('source:caseconv')`), null);
+    });
+});
+
+describe(`a changed program offline in ${engine}`, { skip: unavailable(engine) ?? undefined }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    test('with the site out of reach after one visit and one Run, the page reloads and a change runs', async () => {
+        await browser.open(`${server.url}#caseconv`);
+        await settled(browser, 0, ['reading']);
+        await browser.waitFor(`navigator.serviceWorker.ready.then((registration) => registration.active?.state === 'activated')`);
+        await browser.evaluate(`import('@codemirror/view').then(({ EditorView }) => {
+            const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+            const at = view.state.doc.toString().indexOf('Enter a string: ');
+            view.dispatch({ changes: { from: at, to: at + 'Enter'.length, insert: 'Type' } });
+        })`);
+        let { run } = await browser.evaluate(shown);
+        await browser.click('#run-source');
+        let seen = await settled(browser, run, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.rows[1], 'Type a string:');
+        await browser.click('#stop');
+        server.close();
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#caseconv`);
+        seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Type a string:');
     });
 });

@@ -163,12 +163,33 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         });
     }
 
-    test('Ctrl-C ends the program with status 130, as at a terminal', async () => {
+    test('Ctrl-C and Ctrl-Shift-C copy the text selected, and the program goes on', async () => {
+        const { run } = await choose(browser, 'caseconv');
+        await browser.evaluate(`(() => {
+            window.copied = [];
+            document.addEventListener('copy', (event) => copied.push(event.clipboardData.getData('text/plain')));
+        })()`);
+        for (const keys of ['Ctrl+c', 'Ctrl+Shift+c']) {
+            // Across the prompt's first words, on the terminal's second row.
+            await browser.drag('#terminal .xterm-rows > div:nth-child(2)', [0.002, 0.5], [0.12, 0.5]);
+            await browser.evaluate(`document.querySelector('#terminal textarea').focus()`);
+            await browser.press(keys);
+        }
+        const copied = await browser.evaluate('copied');
+        assert.equal(copied.length, 2, JSON.stringify(copied));
+        for (const text of copied) {
+            assert.ok(text.length >= 5 && 'Enter a string:'.startsWith(text), JSON.stringify(copied));
+        }
+        const seen = await browser.evaluate(shown);
+        assert.deepEqual([seen.run, seen.state], [run, 'reading']);
+    });
+
+    test('Ctrl-C without a selection stops the program with status 130, as at a terminal', async () => {
         const { run } = await choose(browser, 'caseconv');
         await browser.type('half a line');
         await browser.press('Ctrl+c');
         const seen = await settled(browser, run - 1, ['ended']);
-        assert.equal(seen.status, 'caseconv ended with exit status 130');
+        assert.equal(seen.status, 'caseconv stopped (exit status 130)');
         assert.equal(seen.rows[1], 'Enter a string: half a line^C');
         const again = await runNumber(browser);
         await browser.click('#again');
@@ -209,6 +230,17 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         await browser.open(`${server.url}#floatsum`);
         seen = await settled(browser, 0, ['reading']);
         assert.match(seen.status, /^floatsum /);
+    });
+
+    test('a kept change with the compiler not yet fetched: the status and the note say that the original runs', async () => {
+        await browser.evaluate(`localStorage.setItem('source:caseconv', '// my change\\n')`);
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#caseconv`);
+        const seen = await settled(browser, 0, ['reading']);
+        assert.equal(seen.status, 'caseconv (original) waits for input');
+        assert.equal(await browser.evaluate(`document.getElementById('note').textContent`),
+            'The original runs: Run compiles your change and runs it.');
+        await browser.evaluate(`localStorage.removeItem('source:caseconv')`);
     });
 
     test('the site has an icon of its own', async () => {
@@ -261,5 +293,33 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         assert.deepEqual(seen.rows.slice(1, 8), ['Enter 1. float value: 1.25', '', 'Enter 2. float value: 2', '',
             'Enter 3. float value:', '', 'The sum of all: 3.2500']);
         await browser.screenshot(join(output, `phone-report-${engine}.png`));
+    });
+});
+
+describe(`the page offline after one visit in ${engine}`, { skip }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    test('with the site out of reach, the page reloads and runs a program not opened before', async () => {
+        await browser.open(`${server.url}#caseconv`);
+        await settled(browser, 0, ['reading']);
+        // The site's files are kept once the page's service worker is active.
+        await browser.waitFor(`navigator.serviceWorker.ready.then((registration) => registration.active?.state === 'activated')`);
+        server.close();
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#caseconv`);
+        await settled(browser, 0, ['reading']);
+        await choose(browser, 'floatsum');
+        const seen = await browser.waitFor(shown, { until: ({ rows }) => rows.includes('Enter 1. float value:'), what: 'the prompt' });
+        assert.equal(seen.status, 'floatsum waits for input');
+        assert.match(await browser.evaluate(`document.getElementById('manual').textContent`), /^FLOATSUM/);
     });
 });
