@@ -56,7 +56,7 @@ export class Editor {
 
     // Marks each diagnostic, { line, column, severity, message }, with
     // lines and columns counted from 1, as clang counts them, and puts the
-    // cursor at the first error, in view.
+    // cursor at the first error, in view, with the focus.
     mark(diagnostics) {
         const { doc } = this.view.state;
         const marks = diagnostics.filter(({ line }) => line <= doc.lines).map(({ line, column, severity, message }) => {
@@ -73,5 +73,8 @@ export class Editor {
             transaction.scrollIntoView = true;
         }
         this.view.dispatch(transaction);
+        if (firstError !== undefined) {
+            this.view.focus();
+        }
     }
 }

@@ -30,6 +30,9 @@ const keptNote = note.textContent;
 // Screen reader mode: what the programs write, and what is typed, is read out.
 const terminal = new Terminal({
     cols: columns, rows, convertEol: true, cursorBlink: true, screenReaderMode: true, fontSize: largestFont,
+    // A program that clears the screen leaves what was there above it, as
+    // the compiler's warnings, to scroll back to.
+    scrollOnEraseInDisplay: true,
 });
 terminal.open(document.getElementById('terminal'));
 terminal.write('Choose a program above: it runs here.\r\n');
@@ -49,6 +52,53 @@ terminal.attachCustomKeyEventHandler((event) => {
     }
     return event.key !== 'Tab' && event.key !== 'Escape';
 });
+
+// Text that comes without a key of its own: a phone's keyboard (keys of
+// code 229, then the text), an input method's composition, dictation or an
+// emoji keyboard (text alone). The terminal's screen reader mode leaves
+// such text to the page, which takes it here, before the terminal sees it;
+// a key that the terminal took itself (keyTaken) makes a text of its own,
+// which is dropped.
+let keyTaken = false;
+let composing = false;
+const terminalElement = document.getElementById('terminal');
+terminalElement.addEventListener('keydown', (event) => {
+    keyTaken = false;
+    if (event.keyCode === 229 || event.isComposing) {
+        event.stopPropagation();
+    }
+}, true);
+terminalElement.addEventListener('keyup', () => {
+    keyTaken = false;
+}, true);
+terminal.onKey(() => {
+    keyTaken = true;
+});
+terminalElement.addEventListener('compositionstart', (event) => {
+    composing = true;
+    event.stopPropagation();
+}, true);
+terminalElement.addEventListener('compositionupdate', (event) => event.stopPropagation(), true);
+terminalElement.addEventListener('compositionend', (event) => {
+    composing = false;
+    event.stopPropagation();
+    if (event.data) {
+        input?.receive(event.data);
+    }
+}, true);
+terminalElement.addEventListener('input', (event) => {
+    event.stopPropagation();
+    const taken = keyTaken;
+    keyTaken = false;
+    if (taken || composing || event.isComposing) {
+        return;
+    }
+    const typed = { insertText: event.data, insertReplacementText: event.data, insertLineBreak: '\r',
+        insertParagraph: '\r', deleteContentBackward: '\x7f' }[event.inputType];
+    if (typed) {
+        input?.receive(typed);
+    }
+}, true);
 
 // The font that fits the columns into the width the terminal has.
 const cellWidth = (() => {
@@ -221,23 +271,25 @@ function nextRun(name) {
 
 // Runs the program `name` as the site has it, or the module given, made
 // from its changed source.
-function run(name, changedModule) {
+function run(name, changedModule, compiled) {
     nextRun(name);
-    return startProgram(name, changedModule);
+    return startProgram(name, changedModule, compiled);
 }
 
-async function startProgram(name, changedModule) {
+async function startProgram(name, changedModule, compiled = '') {
     // The program's calendar clock is the page's as it stood when the run
     // started, and goes on from there.
     const clockAtStart = Date.now();
     const startedAt = performance.now();
-    again.onclick = () => run(name, changedModule);
+    again.onclick = () => run(name, changedModule, compiled);
     // The status names which runs: the change, or the original while a
     // change is kept, which the note says how to run.
     const original = changedModule === undefined && changedSource(name) !== null;
-    const title = changedModule !== undefined ? `${name} (changed)` : original ? `${name} (original)` : name;
+    const title = changedModule !== undefined ? `${name} (changed${compiled && `; ${compiled}`})`
+        : original ? `${name} (original)` : name;
     showStatus('running', `${title} is running`);
-    note.textContent = original ? 'The original runs: Run compiles your change and runs it.' : keptNote;
+    note.textContent = original ? 'The original runs: Run compiles your change and runs it.'
+        : compiled ? 'F8 in the source goes to the next mark, Ctrl-Shift-M lists them.' : keptNote;
 
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
@@ -320,7 +372,7 @@ async function runChange(name) {
     const thisRun = nextRun(name);
     const kept = compiledChanges.get(name);
     if (kept?.source === source) {
-        startProgram(name, kept.module);
+        startProgram(name, kept.module, kept.compiled);
         return;
     }
     const file = fileName(program);
@@ -333,14 +385,20 @@ async function runChange(name) {
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
         showStatus('failed', `${file} does not compile`);
+        note.textContent = 'F8 in the source goes to the next mark, Ctrl-Shift-M lists them.';
         again.onclick = () => runChange(name);
         again.hidden = false;
         return;
     }
+    // Warnings come before the run, as clang writes them, and the status
+    // counts them.
+    const warnings = diagnosticsOf(result.diagnostics, file).filter(({ severity }) => severity === 'warning').length;
+    const compiled = warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`;
+    terminal.write(result.diagnostics);
     const module = await WebAssembly.compile(result.wasm);
-    compiledChanges.set(name, { source, module });
+    compiledChanges.set(name, { source, module, compiled });
     if (runCount === thisRun) {
-        startProgram(name, module);
+        startProgram(name, module, compiled);
     }
 }
 

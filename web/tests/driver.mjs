@@ -229,6 +229,22 @@ const parts = {
                         await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
                     }
                 },
+                // Text as it comes without a key: inserted alone (dictation,
+                // an emoji keyboard), composed by an input method, or after
+                // a key without identity (code 229), as a phone's keyboard
+                // sends it.
+                async sendText(text, how) {
+                    const key229 = (type) => page('Input.dispatchKeyEvent', { type, key: 'Unidentified', code: '', windowsVirtualKeyCode: 229 });
+                    if (how === 'composed') {
+                        await page('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+                    } else if (how === 'key229') {
+                        await key229('rawKeyDown');
+                    }
+                    await page('Input.insertText', { text });
+                    if (how === 'key229') {
+                        await key229('keyUp');
+                    }
+                },
                 async dragAt([x1, y1], [x2, y2]) {
                     const mouse = (type, x, y, buttons) => page('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 });
                     await mouse('mousePressed', x1, y1, 1);
@@ -437,6 +453,7 @@ Object.assign(namedKeys, {
     ArrowRight: { webdriver: '\uE014', key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
     ArrowDown: { webdriver: '\uE015', key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
     Delete: { webdriver: '\uE017', key: 'Delete', code: 'Delete', keyCode: 46 },
+    F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
 });
 const pressOne = Browser.prototype.press;
 Browser.prototype.press = function press(key) {
@@ -459,4 +476,16 @@ Browser.prototype.drag = async function drag(selector, from, to) {
         .map(({ x, y, width, height }) => ({ x, y, width, height }))`);
     const at = ([fx, fy]) => [Math.round(box.x + fx * box.width), Math.round(box.y + fy * box.height)];
     await this.engine.dragAt(at(from), at(to));
+};
+
+// Text sent a character at a time, `gap` milliseconds apart, in one of the
+// ways of sendText above (where the engine has them: Chromium).
+Browser.prototype.sendText = async function sendText(text, how, gap) {
+    for (const character of text) {
+        await this.engine.sendText(character, how);
+        await new Promise((resolve) => setTimeout(resolve, gap));
+    }
+};
+Browser.prototype.sendsText = function sendsText() {
+    return this.engine.sendText !== undefined;
 };

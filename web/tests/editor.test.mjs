@@ -104,8 +104,33 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         const marked = await browser.evaluate(`${editorView}.then((view) =>
             [...document.querySelectorAll('#editor .cm-lintRange-error')]
                 .map((mark) => view.state.doc.lineAt(view.posAtDOM(mark)).number))`);
-        assert.deepEqual(marked, [line]);
-        await edit('return console::finish()', 'return console::finish();');
+        try {
+            assert.deepEqual(marked, [line]);
+            // The focus is in the source, at the error.
+            const cursor = await browser.evaluate(`${editorView}.then((view) =>
+                [document.activeElement === view.contentDOM, view.state.doc.lineAt(view.state.selection.main.head).number])`);
+            assert.deepEqual(cursor, [true, line]);
+        } finally {
+            await edit('return console::finish()', 'return console::finish();');
+        }
+    });
+
+    test('a warning is shown before the run and counted in the status, and F8 goes to its mark', async () => {
+        await edit('console::clrscr();', 'int unused = 0;');
+        const line = original.slice(0, original.indexOf('console::clrscr();')).split('\n').length;
+        const seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.status, 'caseconv (changed; compiled with 1 warning) waits for input');
+        assert.ok(seen.rows.some((row) => row.startsWith(`caseconv.cpp:${line}:`) && row.includes('warning: unused variable')),
+            seen.rows.join('\n'));
+        try {
+            await browser.click('#editor .cm-line');
+            await browser.press('Ctrl+Home');
+            await browser.press('F8');
+            const at = await browser.evaluate(`${editorView}.then((view) => view.state.doc.lineAt(view.state.selection.main.head).number)`);
+            assert.equal(at, line);
+        } finally {
+            await edit('int unused = 0;', 'console::clrscr();');
+        }
     });
 
     test('a changed program can reach nothing beyond what the built ones have', async () => {

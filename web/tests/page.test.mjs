@@ -163,6 +163,30 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         });
     }
 
+    // Text from a phone's keyboard, an input method or dictation, a
+    // character at a time: the screen reader mode stays on.
+    for (const how of ['inserted', 'composed', 'key229']) {
+        for (const gap of [0, 50, 150]) {
+            test(`text ${how}, ${gap} ms between characters, arrives exactly`, async (t) => {
+                if (!browser.sendsText()) {
+                    t.skip(`${engine} is not driven with text of that kind`);
+                    return;
+                }
+                const { run } = await choose(browser, 'salestable');
+                for (const line of ['2 3 100', '1 1 7']) {
+                    await browser.sendText(line, how, gap);
+                    await browser.press('Enter');
+                }
+                await browser.sendText('-13', how, gap);
+                await browser.press('Enter');
+                const seen = await settled(browser, run - 1, ['ended']);
+                assert.match(seen.rows.find((row) => row.startsWith('Product 1')), /^Product 1 \(\$\): +7 +0 +0 +0 +│ +7$/);
+                assert.match(seen.rows.find((row) => row.startsWith('Product 3')), /^Product 3 \(\$\): +0 +100 +0 +0 +│ +100$/);
+                assert.equal(await browser.evaluate(`document.querySelector('#terminal .xterm-accessibility-tree') !== null`), true);
+            });
+        }
+    }
+
     test('Ctrl-C and Ctrl-Shift-C copy the text selected, and the program goes on', async () => {
         const { run } = await choose(browser, 'caseconv');
         await browser.evaluate(`(() => {
