@@ -3,7 +3,7 @@
 import { EditorState } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers, placeholder } from '@codemirror/view';
 import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
+import { cursorLineEnd, defaultKeymap, history, historyKeymap, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
 
@@ -22,7 +22,9 @@ export class Editor {
             // Long lines wrap: none of the source is cut off.
             EditorView.lineWrapping,
             placeholder('The source of the program you choose is here, for you to change and run.'),
+            // End goes to the end of the line, not of its part that wraps.
             keymap.of([{ key: 'Mod-Enter', run: () => { run(); return true; } },
+                { key: 'End', run: cursorLineEnd, shift: selectLineEnd },
                 ...defaultKeymap, ...historyKeymap, ...lintKeymap]),
             EditorView.updateListener.of((update) => {
                 if (update.docChanged) {

@@ -298,6 +298,29 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         await browser.screenshot(join(output, `phone-prompt-${engine}.png`));
     });
 
+    test('End in the source goes to the end of a line that wraps', async () => {
+        await choose(browser, 'salestable');
+        const editorView = `import('@codemirror/view').then(({ EditorView }) =>
+            EditorView.findFromDOM(document.querySelector('#editor .cm-editor')))`;
+        // The cursor at the start of the longest line, which wraps.
+        const line = await browser.evaluate(`${editorView}.then((view) => {
+            let longest = view.state.doc.line(1);
+            for (let i = 2; i <= view.state.doc.lines; ++i) {
+                const line = view.state.doc.line(i);
+                longest = line.length > longest.length ? line : longest;
+            }
+            // In view, as a person sees it, on the screen and in the editor.
+            view.dom.scrollIntoView({ block: 'start' });
+            view.dispatch({ selection: { anchor: longest.from }, scrollIntoView: true });
+            view.focus();
+            const rows = view.coordsAtPos(longest.to).top > view.coordsAtPos(longest.from).bottom;
+            return { number: longest.number, to: longest.to, rows };
+        })`);
+        assert.ok(line.rows, 'the longest line does not wrap');
+        await browser.press('End');
+        assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.selection.main.head)`), line.to);
+    });
+
     test('the buttons give the keys that a phone keyboard may lack', async () => {
         const { run } = await choose(browser, 'floatsum');
         // Each line once the program has asked for it.
