@@ -25,6 +25,24 @@ async function choose(browser, name, state = 'reading') {
 
 const skip = unavailable(engine) ?? undefined;
 
+// The lines of the manual page, as the page shows it, that the browser
+// breaks in two or more.
+const rewrappedManualLines = `(() => {
+    const text = document.getElementById('manual').firstChild;
+    const broken = [];
+    let start = 0;
+    for (const line of text.data.split('\\n')) {
+        const range = document.createRange();
+        range.setStart(text, start);
+        range.setEnd(text, start + line.length);
+        if (line.trim() !== '' && new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top))).size > 1) {
+            broken.push(line);
+        }
+        start += line.length + 1;
+    }
+    return broken;
+})()`;
+
 describe(`the page on a wide screen in ${engine}`, { skip }, () => {
     let server;
     let browser;
@@ -68,6 +86,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         assert.deepEqual(await browser.evaluate(`[document.getElementById('manual-panel').hidden,
             document.getElementById('source-panel').hidden, document.getElementById('manual').textContent.includes('salestable -')]`),
         [false, true, true]);
+        assert.deepEqual(await browser.evaluate(rewrappedManualLines), []);
         await browser.click('#source-tab');
         assert.equal(await browser.evaluate(`document.getElementById('source-panel').hidden`), false);
     });
@@ -298,6 +317,14 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         await browser.screenshot(join(output, `phone-prompt-${engine}.png`));
     });
 
+    test('the manual page keeps its own lines', async () => {
+        await choose(browser, 'ncompare');
+        await browser.click('#manual-tab');
+        await browser.waitFor(`document.getElementById('manual').textContent.startsWith('NCOMPARE')`);
+        assert.deepEqual(await browser.evaluate(rewrappedManualLines), []);
+        await browser.click('#source-tab');
+    });
+
     test('End in the source goes to the end of a line that wraps', async () => {
         await choose(browser, 'salestable');
         const editorView = `import('@codemirror/view').then(({ EditorView }) =>
@@ -319,6 +346,7 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         assert.ok(line.rows, 'the longest line does not wrap');
         await browser.press('End');
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.selection.main.head)`), line.to);
+        await browser.evaluate('scrollTo(0, 0)');
     });
 
     test('the buttons give the keys that a phone keyboard may lack', async () => {
