@@ -1,23 +1,50 @@
 // The editor of a program's source: CodeMirror with C++ highlighting, line
 // numbers, undo, and clang's diagnostics marked where they point.
-import { EditorState } from '@codemirror/state';
+import { Compartment, EditorState } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers, placeholder } from '@codemirror/view';
-import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
+import { HighlightStyle, bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
 import { cursorLineEnd, defaultKeymap, history, historyKeymap, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
+
+// Light or dark, as the system prefers, and as it changes.
+const darkScheme = matchMedia('(prefers-color-scheme: dark)');
+const darkTheme = [
+    EditorView.theme({
+        '&': { color: '#ddd', backgroundColor: '#1b1b1b' },
+        '.cm-content': { caretColor: '#fff' },
+        '&.cm-focused .cm-cursor': { borderLeftColor: '#fff' },
+        '.cm-gutters': { color: '#999', backgroundColor: '#222', borderRight: '1px solid #444' },
+        '.cm-activeLine': { backgroundColor: '#ffffff10' },
+        '.cm-activeLineGutter': { backgroundColor: '#ffffff18' },
+        '&.cm-focused .cm-selectionBackground, .cm-selectionBackground, ::selection': { backgroundColor: '#3a4a6a' },
+    }, { dark: true }),
+    syntaxHighlighting(HighlightStyle.define([
+        { tag: [tags.keyword, tags.controlKeyword, tags.modifier], color: '#d8a0f0' },
+        { tag: [tags.string, tags.character], color: '#a8d88a' },
+        { tag: [tags.number, tags.bool, tags.null], color: '#f0b080' },
+        { tag: tags.comment, color: '#9a9a9a', fontStyle: 'italic' },
+        { tag: [tags.typeName, tags.standard(tags.typeName)], color: '#80c8f0' },
+        { tag: [tags.processingInstruction, tags.meta], color: '#f0d070' },
+        { tag: tags.invalid, color: '#ff8080' },
+    ])),
+];
+const lightTheme = syntaxHighlighting(defaultHighlightStyle);
+const schemeTheme = () => (darkScheme.matches ? darkTheme : lightTheme);
 
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
     // change; run(): Ctrl-Enter.
     constructor({ parent, changed, run }) {
+        this.theme = new Compartment();
         this.extensions = [
+            this.theme.of(schemeTheme()),
             lineNumbers(),
             highlightActiveLine(),
             history(),
             indentOnInput(),
             bracketMatching(),
-            syntaxHighlighting(defaultHighlightStyle),
             cpp(),
             // Long lines wrap: none of the source is cut off.
             EditorView.lineWrapping,
@@ -36,6 +63,7 @@ export class Editor {
         this.view = new EditorView({
             parent, state: EditorState.create({ extensions: [...this.extensions, EditorView.editable.of(false)] }),
         });
+        darkScheme.addEventListener('change', () => this.view.dispatch({ effects: this.theme.reconfigure(schemeTheme()) }));
     }
 
     get text() {

@@ -106,13 +106,34 @@ const cellWidth = (() => {
     context.font = `100px ${terminal.options.fontFamily}`;
     return context.measureText('W').width / 100;
 })();
-new ResizeObserver(() => {
-    const fitting = Math.floor((runSection.clientWidth / (columns * cellWidth)) * 10) / 10;
-    const size = Math.min(largestFont, fitting);
+// The text size of the terminal and the editor: fitted to the width that
+// each has (the terminal's 80 columns, the editor's 80 or more), or the
+// size chosen, kept in the browser; a terminal larger than its width
+// scrolls sideways, and the editor's longer lines wrap.
+const textSize = document.getElementById('text-size');
+textSize.value = localStorage.getItem('textSize') ?? 'fit';
+if (textSize.selectedIndex < 0) {
+    textSize.value = 'fit';
+}
+function fitText() {
+    const scroller = document.querySelector('#terminal .xterm-viewport');
+    const scrollbar = scroller.offsetWidth - scroller.clientWidth;
+    const fitting = Math.floor(((runSection.clientWidth - scrollbar) / (columns * cellWidth)) * 10) / 10;
+    const size = textSize.value === 'fit' ? Math.min(largestFont, fitting) : Number(textSize.value);
     if (size !== terminal.options.fontSize) {
         terminal.options.fontSize = size;
     }
-}).observe(runSection);
+    document.documentElement.style.setProperty('--chosen-text-size', textSize.value === 'fit' ? null : `${size}px`);
+}
+textSize.addEventListener('change', () => {
+    try {
+        localStorage.setItem('textSize', textSize.value);
+    } catch {
+        // Not kept: the size holds for this page.
+    }
+    fitText();
+});
+new ResizeObserver(fitText).observe(runSection);
 
 async function fetched(path, as) {
     const response = await fetch(path);

@@ -245,6 +245,8 @@ const parts = {
                         await key229('keyUp');
                     }
                 },
+                // The system's preference of a light or a dark scheme.
+                colorScheme: (scheme) => page('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] }),
                 async dragAt([x1, y1], [x2, y2]) {
                     const mouse = (type, x, y, buttons) => page('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 });
                     await mouse('mousePressed', x1, y1, 1);
@@ -488,4 +490,13 @@ Browser.prototype.sendText = async function sendText(text, how, gap) {
 };
 Browser.prototype.sendsText = function sendsText() {
     return this.engine.sendText !== undefined;
+};
+
+// Whether the engine can be told that the system prefers a light or a dark
+// scheme (Chromium), and the telling.
+Browser.prototype.emulatesColorScheme = function emulatesColorScheme() {
+    return this.engine.colorScheme !== undefined;
+};
+Browser.prototype.colorScheme = function colorScheme(scheme) {
+    return this.engine.colorScheme(scheme);
 };

@@ -79,6 +79,75 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
             return { editor: content.scrollWidth > content.clientWidth, page: document.documentElement.scrollWidth > innerWidth };
         })()`);
         assert.deepEqual(cut, { editor: false, page: false });
+        // The terminal's 80 columns and the editor's 80, and 25 lines of the
+        // source, side by side.
+        const sizes = await browser.evaluate(`import('@codemirror/view').then(({ EditorView }) => {
+            const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+            const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+            return {
+                terminal: screen.right <= document.getElementById('terminal').getBoundingClientRect().right + 1,
+                columns: Math.floor(view.contentDOM.clientWidth / view.defaultCharacterWidth),
+                lines: Math.floor(view.scrollDOM.clientHeight / view.defaultLineHeight),
+            };
+        })`);
+        assert.ok(sizes.terminal && sizes.columns >= 80 && sizes.lines >= 25, JSON.stringify(sizes));
+    });
+
+    test('the terminal is as wide as its text, and the program buttons are in the text colour', async () => {
+        const seen = await browser.evaluate(`(() => {
+            const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+            const viewport = document.querySelector('#terminal .xterm-viewport');
+            const terminal = document.querySelector('#terminal .xterm').getBoundingClientRect();
+            return {
+                strip: Math.round(terminal.right - screen.right - (viewport.offsetWidth - viewport.clientWidth)),
+                button: getComputedStyle(document.querySelector('#programs button')).color,
+                text: getComputedStyle(document.body).color,
+            };
+        })()`);
+        assert.ok(seen.strip <= 2, `a strip of ${seen.strip} px right of the terminal's text`);
+        assert.equal(seen.button, seen.text);
+    });
+
+    test('a system that prefers a dark scheme gets a dark page and editor', async (t) => {
+        if (!browser.emulatesColorScheme()) {
+            t.skip(`${engine} is not told the system's scheme here`);
+            return;
+        }
+        // The lightness of each one's background and text, 0 to 255.
+        const lightness = `[document.body, document.querySelector('#editor .cm-editor'), document.querySelector('#editor .cm-keyword') ?? document.querySelector('#editor .cm-content')]
+            .map((element) => [getComputedStyle(element).backgroundColor, getComputedStyle(element).color])
+            .map((colours) => colours.map((colour) => {
+                const [r, g, b, a = 1] = colour.match(/[\\d.]+/g).map(Number);
+                return a === 0 ? null : Math.round((r + g + b) / 3);
+            }))`;
+        try {
+            await browser.colorScheme('dark');
+            const [page, editor, keyword] = await browser.waitFor(lightness, { until: ([page]) => page[0] < 64, what: 'a dark page' });
+            assert.ok(page[1] > 192 && editor[0] < 64 && editor[1] > 192 && keyword[1] > 128, JSON.stringify([page, editor, keyword]));
+        } finally {
+            await browser.colorScheme('light');
+        }
+        await browser.waitFor(lightness, { until: ([page, editor]) => page[0] > 192 && editor[1] < 64, what: 'a light page again' });
+    });
+
+    test('the text size is chosen for the terminal and the editor, and kept', async () => {
+        const sizes = `[document.querySelector('#terminal .xterm-rows').style.fontSize || getComputedStyle(document.querySelector('#terminal .xterm-rows')).fontSize,
+            getComputedStyle(document.querySelector('#editor .cm-content')).fontSize]`;
+        await browser.evaluate(`document.getElementById('text-size').focus()`);
+        for (let i = 0; i < 4; ++i) {
+            await browser.press('ArrowDown');
+        }
+        await browser.waitFor(sizes, { until: (seen) => seen[0] === '18px' && seen[1] === '18px', what: '18 px' });
+        await browser.click('#stop');  // else leaving the page asks first
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#salestable`);
+        await settled(browser, 0, ['reading']);
+        await browser.waitFor(sizes, { until: (seen) => seen[0] === '18px' && seen[1] === '18px', what: '18 px kept' });
+        await browser.evaluate(`document.getElementById('text-size').focus()`);
+        for (let i = 0; i < 4; ++i) {
+            await browser.press('ArrowUp');
+        }
+        await browser.waitFor(`document.getElementById('text-size').value === 'fit' && localStorage.getItem('textSize') === 'fit'`);
     });
 
     test('the source and the manual page are tabs', async () => {
