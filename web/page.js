@@ -157,6 +157,12 @@ for (const button of buttons) {
         } else {
             location.hash = button.dataset.program;
         }
+        // The page moves only to bring the terminal into view, as on a
+        // phone, where it is below the list.
+        const box = terminalElement.getBoundingClientRect();
+        if (box.top < 0 || box.bottom > innerHeight) {
+            terminalElement.scrollIntoView({ block: 'nearest' });
+        }
     });
 }
 
@@ -286,7 +292,6 @@ function nextRun(name) {
     again.hidden = true;
     terminal.reset();
     terminal.focus();
-    runSection.scrollIntoView({ block: 'nearest' });
     return ++runCount;
 }
 

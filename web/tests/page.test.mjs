@@ -150,6 +150,29 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         await browser.waitFor(`document.getElementById('text-size').value === 'fit' && localStorage.getItem('textSize') === 'fit'`);
     });
 
+    test('nothing moves that the learner did not move', async () => {
+        // The boxes of the list, the terminal and the editor, and the
+        // page's scroll.
+        const layout = `[window.scrollY, ...['#programs', '#terminal', '#editor', '#status'].map((selector) => {
+            const box = document.querySelector(selector).getBoundingClientRect();
+            return [box.x, box.y, box.width, box.height].map(Math.round).join(' ');
+        })]`;
+        await browser.click('#stop');  // else leaving the page asks first
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#floatsum`);
+        await settled(browser, 0, ['reading']);
+        const atFirst = await browser.evaluate(layout);
+        assert.equal(atFirst[0], 0, 'a link scrolls the page');
+        await choose(browser, 'salestable');
+        assert.deepEqual(await browser.evaluate(layout), atFirst, 'choosing a program moves the page');
+        await browser.click('#editor .cm-line');
+        await browser.type('x');
+        await browser.waitFor(`document.querySelector('#programs button[data-program="salestable"]').dataset.changed === 'true'`);
+        assert.deepEqual(await browser.evaluate(layout), atFirst, 'a change moves the page');
+        await browser.press('Ctrl+z');
+        await browser.waitFor(`localStorage.getItem('source:salestable') === null`);
+    });
+
     test('the source and the manual page are tabs', async () => {
         await browser.click('#manual-tab');
         assert.deepEqual(await browser.evaluate(`[document.getElementById('manual-panel').hidden,
