@@ -26,6 +26,13 @@ const runSection = document.getElementById('run');
 const sourceTab = document.getElementById('source-tab');
 const note = document.getElementById('note');
 const keptNote = note.textContent;
+// The compiler's size, said before the first Run of a change fetches it.
+let compilerSize = '';
+fetched('compiler/files.json', 'json').then((manifest) => {
+    const bytes = Object.values(manifest.sizes).reduce((sum, size) => sum + size, 0);
+    compilerSize = `${(bytes / 1e6).toFixed(1)} MB`;
+    showNote();
+}, () => {});
 
 // Screen reader mode: what the programs write, and what is typed, is read out.
 const terminal = new Terminal({
@@ -35,7 +42,6 @@ const terminal = new Terminal({
     scrollOnEraseInDisplay: true,
 });
 terminal.open(document.getElementById('terminal'));
-terminal.write('Choose a program above: it runs here.\r\n');
 // The programs have no use for Tab: it leaves the terminal, as it leaves
 // any other control, and so does Escape. Ctrl-C, and Ctrl-Shift-C, copy
 // the text selected, if any; else Ctrl-C stops the program.
@@ -149,6 +155,32 @@ async function fetched(path, as) {
 const programs = fetched('programs.json', 'json');
 const programNamed = async (name) => (await programs).find((program) => program.name === name);
 const buttons = [...document.querySelectorAll('#programs button')];
+// The technique that each program shows, said under its name on its
+// button, which its summary describes.
+const techniques = {
+    salestable: 'a sentinel loop',
+    bubbleshrink: 'bubble sort, shrinking passes',
+    bubblestop: 'bubble sort, early exit',
+    dicetally: 'a tally array',
+    phonesplit: 'a string tokeniser',
+    ncompare: 'a bounded compare',
+    caseconv: 'case conversion',
+    floatsum: 'a floating-point sum',
+};
+for (const button of buttons) {
+    const summary = button.parentElement.querySelector('.summary');
+    const technique = techniques[button.dataset.program];
+    if (technique !== undefined) {
+        const label = document.createElement('span');
+        label.className = 'technique';
+        label.textContent = technique;
+        button.querySelector('.changed')?.before(label);
+    }
+    if (summary !== null) {
+        summary.id = `summary-${button.dataset.program}`;
+        button.setAttribute('aria-describedby', summary.id);
+    }
+}
 for (const button of buttons) {
     // A link of the program's own: the back button comes back to it.
     button.addEventListener('click', () => {
@@ -196,11 +228,15 @@ const editor = new Editor({
         }
         markChanged(shown);
         reset.disabled = changedSource(shown) === null;
+        showNote();
     },
     run: () => runChange(shown),
 });
 runSource.addEventListener('click', () => runChange(shown));
-reset.addEventListener('click', () => editor.replace(originals.get(shown)));
+reset.addEventListener('click', () => {
+    editor.replace(originals.get(shown));
+    status.textContent = `${sourceTab.textContent} is the site's original again: Ctrl-Z in the source undoes the Reset.`;
+});
 
 async function showReader(name) {
     const program = await programNamed(name);
@@ -217,30 +253,54 @@ async function showReader(name) {
     }
 }
 
-// The source and the manual page are tabs, each a button that Tab
-// reaches.
+// The source and the manual page are tabs: Tab reaches the one selected,
+// the arrow keys, Home and End select another.
 const tabs = [sourceTab, document.getElementById('manual-tab')];
-for (const tab of tabs) {
-    tab.addEventListener('click', () => {
-        for (const other of tabs) {
-            other.setAttribute('aria-selected', String(other === tab));
-            document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
+function selectTab(tab) {
+    for (const other of tabs) {
+        other.setAttribute('aria-selected', String(other === tab));
+        other.tabIndex = other === tab ? 0 : -1;
+        document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
+    }
+}
+for (const [i, tab] of tabs.entries()) {
+    tab.addEventListener('click', () => selectTab(tab));
+    tab.addEventListener('keydown', (event) => {
+        const next = { ArrowRight: i + 1, ArrowLeft: i - 1 + tabs.length, Home: 0, End: tabs.length - 1 }[event.key];
+        if (next !== undefined) {
+            event.preventDefault();
+            selectTab(tabs[next % tabs.length]);
+            tabs[next % tabs.length].focus();
         }
     });
 }
+selectTab(sourceTab);
 
 // The status is shown once the terminal has taken in all that the program
 // wrote, and drawn it (in the next frame, after the terminal's own): a
 // program that waits for input has its prompt on the screen. data-run
 // counts the runs, so that a test tells this run's state from an earlier
 // one's.
+// Only the latest status is shown, so that a program that reads line
+// after line does not flip it (and a screen reader's announcement) on each.
+// Stop and End the input work only while a program runs.
 let runCount = 0;
+let latestStatus = 0;
 function showStatus(state, text) {
     const thisRun = runCount;
+    const thisStatus = ++latestStatus;
     terminal.write('', () => requestAnimationFrame(() => {
+        if (thisStatus !== latestStatus) {
+            return;
+        }
         status.dataset.state = state;
         status.dataset.run = String(thisRun);
-        status.textContent = text;
+        if (status.textContent !== text) {
+            status.textContent = text;
+        }
+        const runs = state === 'running' || state === 'reading';
+        document.getElementById('stop').disabled = !runs;
+        document.getElementById('end-input').disabled = !runs;
     }));
 }
 
@@ -281,6 +341,7 @@ function stop() {
 // Ends the program that runs, if any, and makes the page ready for the
 // next run: its number.
 function nextRun(name) {
+    document.title = `${name} \u2013 Console programs`;
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
     }
@@ -314,8 +375,8 @@ async function startProgram(name, changedModule, compiled = '') {
     const title = changedModule !== undefined ? `${name} (changed${compiled && `; ${compiled}`})`
         : original ? `${name} (original)` : name;
     showStatus('running', `${title} is running`);
-    note.textContent = original ? 'The original runs: Run compiles your change and runs it.'
-        : compiled ? 'F8 in the source goes to the next mark, Ctrl-Shift-M lists them.' : keptNote;
+    showNote(original ? 'The original runs: Run compiles your change and runs it.'
+        : compiled ? 'F8 in the source goes to the next mark, Ctrl-Shift-M lists them.' : keptNote);
 
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
@@ -364,6 +425,18 @@ function showProgress(done, total) {
     document.getElementById('progress-text').textContent = `${megabytes(done)} of ${megabytes(total)} MB`;
 }
 
+// The note beside Run: what it says now, and, until the compiler has been
+// fetched, that the first Run of a change fetches it, and how much.
+let noteText = keptNote;
+let fetchedCompiler = false;
+async function showNote(text = noteText) {
+    noteText = text;
+    fetchedCompiler ||= await compilerAtHand();
+    const fetch = !fetchedCompiler && compilerSize !== '' && shown !== null && changedSource(shown) !== null
+        ? ` The first Run of a change fetches the compiler, ${compilerSize}, once.` : '';
+    note.textContent = noteText + fetch;
+}
+
 // Each program's change as last compiled, and its module: a change run
 // again, or chosen again, is not compiled again.
 const compiledChanges = new Map();
@@ -403,7 +476,11 @@ async function runChange(name) {
     }
     const file = fileName(program);
     showStatus('compiling', `Compiling ${file}`);
+    terminal.write(`\x1b[2mCompiling and linking ${file}\x1b[0m\r\n`);
+    document.getElementById('fetching-label').textContent = await compilerAtHand()
+        ? 'Loading the compiler from this browser\'s cache:' : 'Fetching the compiler, once:';
     const [result] = await Promise.all([compile(program, source, showProgress), showReader(name)]);
+    fetchedCompiler = true;
     if (runCount !== thisRun) {
         return;
     }
@@ -411,7 +488,7 @@ async function runChange(name) {
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
         showStatus('failed', `${file} does not compile`);
-        note.textContent = 'F8 in the source goes to the next mark, Ctrl-Shift-M lists them.';
+        showNote('F8 in the source goes to the next mark, Ctrl-Shift-M lists them.');
         again.onclick = () => runChange(name);
         again.hidden = false;
         return;

@@ -172,6 +172,8 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         let seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
         assert.equal(seen.status, 'caseconv (changed) waits for input');
         assert.equal(seen.rows[1], 'Your line:');
+        assert.equal(await browser.evaluate(`document.getElementById('fetching-label').textContent`),
+            "Loading the compiler from this browser's cache:");
         const changed = `document.querySelector('#programs button[data-program="caseconv"]').dataset.changed`;
         assert.equal(await browser.evaluate(changed), 'true');
         seen = await runChanged(['reading', 'failed']);

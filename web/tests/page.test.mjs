@@ -62,8 +62,10 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         return [selector, box.width > 0 && box.top >= 0 && box.bottom <= innerHeight && box.right <= innerWidth];
     })`);
 
-    test('before any choice, the screen says what to do', async () => {
-        await browser.waitFor(shown, { until: (seen) => seen.rows.join('\n').includes('Choose a program') });
+    test('before any choice, the screen says what to do, and Stop and End the input wait for a program', async () => {
+        const seen = await browser.evaluate(shown);
+        assert.equal(seen.status, 'Choose a program above: it runs here.');
+        assert.deepEqual(await browser.evaluate(`['stop', 'end-input'].map((id) => document.getElementById(id).disabled)`), [true, true]);
         for (const [selector, within] of await onFirstScreen(['#programs', '#terminal', '#status', '#reader [role=tablist]'])) {
             assert.ok(within, `${selector} is not on the first screen`);
         }
@@ -150,6 +152,19 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         await browser.waitFor(`document.getElementById('text-size').value === 'fit' && localStorage.getItem('textSize') === 'fit'`);
     });
 
+    test('a change says what the first Run fetches, and Reset says what it did', async () => {
+        await choose(browser, 'caseconv');
+        await browser.click('#editor .cm-line');
+        await browser.type('x');
+        await browser.waitFor(`document.getElementById('note').textContent`, {
+            until: (text) => /The first Run of a change fetches the compiler, \d+\.\d MB, once\.$/.test(text), what: 'the size in the note',
+        });
+        await browser.click('#reset');
+        assert.equal((await browser.evaluate(shown)).status,
+            "caseconv.cpp is the site's original again: Ctrl-Z in the source undoes the Reset.");
+        assert.equal(await browser.evaluate(`localStorage.getItem('source:caseconv')`), null);
+    });
+
     test('nothing moves that the learner did not move', async () => {
         // The boxes of the list, the terminal and the editor, and the
         // page's scroll.
@@ -202,7 +217,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         }
         const controls = [
             'salestable', 'bubbleshrink', 'bubblestop', 'dicetally', 'phonesplit', 'ncompare', 'caseconv', 'floatsum',
-            'terminal', 'end-input', 'stop', 'source-tab', 'manual-tab', 'run-source', 'editor', 'a',
+            'terminal', 'end-input', 'stop', 'text-size', 'source-tab', 'run-source', 'editor', 'a',
         ];
         for (const control of controls) {
             assert.ok(visited.includes(control), `Tab never reaches ${control}: ${visited.join(', ')}`);
@@ -224,6 +239,16 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         assert.equal(seen.status, 'caseconv ended with exit status 0');
     });
 
+    test('the tabs follow the arrow keys, and Tab reaches the one selected only', async () => {
+        await browser.evaluate(`document.getElementById('source-tab').focus()`);
+        await browser.press('ArrowRight');
+        const selected = `[document.activeElement.id, document.getElementById('manual-tab').getAttribute('aria-selected'),
+            document.getElementById('manual-panel').hidden, document.getElementById('source-tab').tabIndex]`;
+        assert.deepEqual(await browser.evaluate(selected), ['manual-tab', 'true', false, -1]);
+        await browser.press('ArrowLeft');
+        assert.deepEqual(await browser.evaluate(selected), ['source-tab', 'false', true, 0]);
+    });
+
     test('a screen reader is told of the output and the status, and every control has a name', async () => {
         await choose(browser, 'caseconv');
         // The terminal gives its rows to a screen reader a little later.
@@ -239,6 +264,20 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
             terminal: document.querySelector('#terminal textarea').getAttribute('aria-label') !== null,
         })`);
         assert.equal(given.status, 'status');
+        // Only the program's text, none of the page's from before.
+        assert.ok(!(await browser.evaluate(`document.querySelector('#terminal .xterm-accessibility-tree').textContent`)).includes('Choose'));
+        // Each program's button names its technique, and its summary describes it.
+        const buttons = await browser.evaluate(`[...document.querySelectorAll('#programs button')].map((button) => ({
+            technique: button.querySelector('.technique')?.textContent ?? '',
+            description: document.getElementById(button.getAttribute('aria-describedby'))?.textContent ?? '',
+        }))`);
+        assert.equal(buttons.length, 8);
+        for (const { technique, description } of buttons) {
+            assert.match(description, /^[A-Z].*\.$/);
+            assert.ok(technique.length > 5, JSON.stringify(buttons));
+        }
+        assert.equal(new Set(buttons.map(({ technique }) => technique)).size, 8);
+        assert.equal(await browser.evaluate('document.title'), 'caseconv \u2013 Console programs');
         assert.deepEqual(given.unnamed, []);
         assert.equal(given.editor, 'Source of caseconv.cpp');
         assert.ok(given.terminal);
@@ -439,6 +478,13 @@ describe(`the page on a phone in ${engine}`, { skip }, () => {
         await browser.press('End');
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.selection.main.head)`), line.to);
         await browser.evaluate('scrollTo(0, 0)');
+    });
+
+    test('the help names the buttons that a phone has, not keys it lacks', async () => {
+        const help = await browser.evaluate(`[...document.querySelectorAll('#run .keys, #run .keys-touch')]
+            .filter((p) => p.checkVisibility?.() ?? p.offsetParent !== null).map((p) => p.textContent).join(' ')`);
+        assert.match(help, /buttons/);
+        assert.doesNotMatch(help, /Ctrl|Tab|Escape/);
     });
 
     test('the buttons give the keys that a phone keyboard may lack', async () => {
