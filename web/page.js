@@ -139,7 +139,15 @@ textSize.addEventListener('change', () => {
     }
     fitText();
 });
-new ResizeObserver(fitText).observe(runSection);
+// Refitted when the width changes, in the next frame: the new font
+// changes the height, which the observer would otherwise see in a loop.
+let fittedWidth = null;
+new ResizeObserver(() => {
+    if (runSection.clientWidth !== fittedWidth) {
+        fittedWidth = runSection.clientWidth;
+        requestAnimationFrame(fitText);
+    }
+}).observe(runSection);
 
 async function fetched(path, as) {
     const response = await fetch(path);

@@ -170,7 +170,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         await browser.open(`${server.url}#caseconv`);
         // The page opens on the change, compiled from the cache.
         let seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
-        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.status, 'caseconv (changed) waits for input', seen.rows.join('\n'));
         assert.equal(seen.rows[1], 'Your line:');
         assert.equal(await browser.evaluate(`document.getElementById('fetching-label').textContent`),
             "Loading the compiler from this browser's cache:");
