@@ -391,10 +391,19 @@ async function startProgram(name, changedModule, compiled = '') {
     running = thisRun;
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
+        // A program that answers a line and asks for the next at once
+        // waits for input all along, as the status says; one that works on
+        // for a second is running.
         waiting: (isWaiting) => {
-            if (running === thisRun) {
-                showStatus(isWaiting ? 'reading' : 'running',
-                    isWaiting ? `${title} waits for input` : `${title} is running`);
+            clearTimeout(thisRun.working);
+            if (isWaiting) {
+                showStatus('reading', `${title} waits for input`);
+            } else {
+                thisRun.working = setTimeout(() => {
+                    if (running === thisRun) {
+                        showStatus('running', `${title} is running`);
+                    }
+                }, 1000);
             }
         },
         interrupt: stop,

@@ -239,6 +239,25 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         assert.equal(seen.status, 'caseconv ended with exit status 0');
     });
 
+    test('the status stays as it is while a program answers line after line', async () => {
+        const { run } = await choose(browser, 'salestable');
+        await browser.evaluate(`(() => {
+            window.statusTexts = [];
+            new MutationObserver(() => statusTexts.push(document.getElementById('status').textContent))
+                .observe(document.getElementById('status'), { childList: true, characterData: true, subtree: true });
+        })()`);
+        const prompts = (seen) => seen.rows.filter((row) => row.startsWith('Enter salesperson')).length;
+        for (const [i, line] of ['2 3 100', '1 1 7', '4 5 9'].entries()) {
+            await browser.type(line);
+            await browser.press('Enter');
+            await browser.waitFor(shown, { until: (seen) => prompts(seen) === i + 2 && seen.state === 'reading', what: `prompt ${i + 2}` });
+        }
+        assert.deepEqual(await browser.evaluate('statusTexts'), []);
+        await browser.type('-13');
+        await browser.press('Enter');
+        await settled(browser, run - 1, ['ended']);
+    });
+
     test('the tabs follow the arrow keys, and Tab reaches the one selected only', async () => {
         await browser.evaluate(`document.getElementById('source-tab').focus()`);
         await browser.press('ArrowRight');
