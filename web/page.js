@@ -461,7 +461,7 @@ const compiledChanges = new Map();
 // Whether the compiler is at hand, in the browser's cache, so that a change
 // compiles without a download.
 async function compilerAtHand() {
-    return (await caches?.keys() ?? []).some((name) => name.startsWith('compiler '));
+    return (await globalThis.caches?.keys() ?? []).some((name) => name.startsWith('compiler '));
 }
 
 // A program chosen from the list, or by its link: its change when it has
