@@ -126,6 +126,12 @@ const clickActions = (x, y) => [{
     actions: [{ type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
 }];
 
+const dragActions = ([x1, y1], [x2, y2]) => [{
+    type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+    actions: [{ type: 'pointerMove', x: x1, y: y1 }, { type: 'pointerDown', button: 0 },
+        { type: 'pointerMove', x: x2, y: y2, duration: 100 }, { type: 'pointerUp', button: 0 }],
+}];
+
 // Starts a browser that tells on its standard error where it listens.
 function listening(command, args, announcement) {
     const browser = spawn(command, args, { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -230,6 +236,30 @@ const parts = {
                         await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
                     }
                 },
+                // Text as it comes without a key: inserted alone (dictation,
+                // an emoji keyboard), composed by an input method, or after
+                // a key without identity (code 229), as a phone's keyboard
+                // sends it.
+                async sendText(text, how) {
+                    const key229 = (type) => page('Input.dispatchKeyEvent', { type, key: 'Unidentified', code: '', windowsVirtualKeyCode: 229 });
+                    if (how === 'composed') {
+                        await page('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+                    } else if (how === 'key229') {
+                        await key229('rawKeyDown');
+                    }
+                    await page('Input.insertText', { text });
+                    if (how === 'key229') {
+                        await key229('keyUp');
+                    }
+                },
+                // The system's preference of a light or a dark scheme.
+                colorScheme: (scheme) => page('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] }),
+                async dragAt([x1, y1], [x2, y2]) {
+                    const mouse = (type, x, y, buttons) => page('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 });
+                    await mouse('mousePressed', x1, y1, 1);
+                    await mouse('mouseMoved', x2, y2, 1);
+                    await mouse('mouseReleased', x2, y2, 0);
+                },
                 screenshot: async () => (await page('Page.captureScreenshot', { format: 'png' })).data,
                 quit: () => send('Browser.close'),
             };
@@ -256,6 +286,7 @@ const parts = {
                 },
                 keys: (chords) => send('input.performActions', { context, actions: keyActions(chords) }),
                 clickAt: (x, y) => send('input.performActions', { context, actions: clickActions(x, y) }),
+                dragAt: (from, to) => send('input.performActions', { context, actions: dragActions(from, to) }),
                 screenshot: async () => (await send('browsingContext.captureScreenshot', { context })).data,
                 quit: () => send('browser.close'),
             };
@@ -301,6 +332,7 @@ const parts = {
                 evaluate,
                 keys: (chords) => session('POST', '/actions', { actions: keyActions(chords) }),
                 clickAt: (x, y) => session('POST', '/actions', { actions: clickActions(x, y) }),
+                dragAt: (from, to) => session('POST', '/actions', { actions: dragActions(from, to) }),
                 screenshot: () => session('GET', '/screenshot'),
                 quit: async () => {
                     await session('DELETE', '');
@@ -417,3 +449,63 @@ class Browser {
         await ended(this.started, this.profile);
     }
 }
+
+// More keys for browser.press, as chords of names joined by '+': Shift,
+// Alt, End, Home, the arrows, Delete, or a letter, e.g. Ctrl+Backspace,
+// Alt+Backspace, Ctrl+Shift+c, Shift+End.
+Object.assign(namedKeys, {
+    Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
+    Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
+    Ctrl: namedKeys.Control,
+    End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
+    Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
+    ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
+    ArrowUp: { webdriver: '\uE013', key: 'ArrowUp', code: 'ArrowUp', keyCode: 38 },
+    ArrowRight: { webdriver: '\uE014', key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
+    ArrowDown: { webdriver: '\uE015', key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
+    Delete: { webdriver: '\uE017', key: 'Delete', code: 'Delete', keyCode: 46 },
+    F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
+});
+const pressOne = Browser.prototype.press;
+Browser.prototype.press = function press(key) {
+    const names = key.split('+');
+    if (names.length === 1 || /^Ctrl\+[a-z]$/i.test(key)) {
+        return pressOne.call(this, key);
+    }
+    const chord = names.map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(name.toLowerCase()) : undefined));
+    if (chord.includes(undefined)) {
+        throw new Error(`no key ${key}`);
+    }
+    return this.engine.keys([chord]);
+};
+
+// A drag of the mouse with its left button down across the element, from
+// and to points given as fractions of its width and height: [0.5, 0.5] is
+// its centre.
+Browser.prototype.drag = async function drag(selector, from, to) {
+    const [box] = await this.evaluate(`[document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect()]
+        .map(({ x, y, width, height }) => ({ x, y, width, height }))`);
+    const at = ([fx, fy]) => [Math.round(box.x + fx * box.width), Math.round(box.y + fy * box.height)];
+    await this.engine.dragAt(at(from), at(to));
+};
+
+// Text sent a character at a time, `gap` milliseconds apart, in one of the
+// ways of sendText above (where the engine has them: Chromium).
+Browser.prototype.sendText = async function sendText(text, how, gap) {
+    for (const character of text) {
+        await this.engine.sendText(character, how);
+        await new Promise((resolve) => setTimeout(resolve, gap));
+    }
+};
+Browser.prototype.sendsText = function sendsText() {
+    return this.engine.sendText !== undefined;
+};
+
+// Whether the engine can be told that the system prefers a light or a dark
+// scheme (Chromium), and the telling.
+Browser.prototype.emulatesColorScheme = function emulatesColorScheme() {
+    return this.engine.colorScheme !== undefined;
+};
+Browser.prototype.colorScheme = function colorScheme(scheme) {
+    return this.engine.colorScheme(scheme);
+};

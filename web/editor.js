@@ -1,31 +1,60 @@
 // The editor of a program's source: CodeMirror with C++ highlighting, line
 // numbers, undo, and clang's diagnostics marked where they point.
-import { EditorState } from '@codemirror/state';
+import { Compartment, EditorState } from '@codemirror/state';
 import { EditorView, highlightActiveLine, keymap, lineNumbers, placeholder } from '@codemirror/view';
-import { bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
-import { defaultKeymap, history, historyKeymap, isolateHistory } from '@codemirror/commands';
+import { HighlightStyle, bracketMatching, defaultHighlightStyle, indentOnInput, syntaxHighlighting } from '@codemirror/language';
+import { tags } from '@lezer/highlight';
+import { cursorLineEnd, defaultKeymap, history, historyKeymap, isolateHistory, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
 import { breakpointLines, lineNumberClicks, showPaused, stepMarks } from './stepmarks.js';
+
+// Light or dark, as the system prefers, and as it changes.
+const darkScheme = matchMedia('(prefers-color-scheme: dark)');
+const darkTheme = [
+    EditorView.theme({
+        '&': { color: '#ddd', backgroundColor: '#1b1b1b' },
+        '.cm-content': { caretColor: '#fff' },
+        '&.cm-focused .cm-cursor': { borderLeftColor: '#fff' },
+        '.cm-gutters': { color: '#999', backgroundColor: '#222', borderRight: '1px solid #444' },
+        '.cm-activeLine': { backgroundColor: '#ffffff10' },
+        '.cm-activeLineGutter': { backgroundColor: '#ffffff18' },
+        '&.cm-focused .cm-selectionBackground, .cm-selectionBackground, ::selection': { backgroundColor: '#3a4a6a' },
+    }, { dark: true }),
+    syntaxHighlighting(HighlightStyle.define([
+        { tag: [tags.keyword, tags.controlKeyword, tags.modifier], color: '#d8a0f0' },
+        { tag: [tags.string, tags.character], color: '#a8d88a' },
+        { tag: [tags.number, tags.bool, tags.null], color: '#f0b080' },
+        { tag: tags.comment, color: '#9a9a9a', fontStyle: 'italic' },
+        { tag: [tags.typeName, tags.standard(tags.typeName)], color: '#80c8f0' },
+        { tag: [tags.processingInstruction, tags.meta], color: '#f0d070' },
+        { tag: tags.invalid, color: '#ff8080' },
+    ])),
+];
+const lightTheme = syntaxHighlighting(defaultHighlightStyle);
+const schemeTheme = () => (darkScheme.matches ? darkTheme : lightTheme);
 
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
     // change; run(): Ctrl-Enter; breakpointsChanged(lines): told of each
     // change of the breakpoints (stepmarks.js).
     constructor({ parent, changed, run, breakpointsChanged = () => {} }) {
+        this.theme = new Compartment();
         this.extensions = [
+            this.theme.of(schemeTheme()),
             lineNumbers({ domEventHandlers: lineNumberClicks }),
             stepMarks(breakpointsChanged),
             highlightActiveLine(),
             history(),
             indentOnInput(),
             bracketMatching(),
-            syntaxHighlighting(defaultHighlightStyle),
             cpp(),
             // Long lines wrap: none of the source is cut off.
             EditorView.lineWrapping,
             placeholder('The source of the program you choose is here, for you to change and run.'),
+            // End goes to the end of the line, not of its part that wraps.
             keymap.of([{ key: 'Mod-Enter', run: () => { run(); return true; } },
+                { key: 'End', run: cursorLineEnd, shift: selectLineEnd },
                 ...defaultKeymap, ...historyKeymap, ...lintKeymap]),
             EditorView.updateListener.of((update) => {
                 if (update.docChanged) {
@@ -37,6 +66,7 @@ export class Editor {
         this.view = new EditorView({
             parent, state: EditorState.create({ extensions: [...this.extensions, EditorView.editable.of(false)] }),
         });
+        darkScheme.addEventListener('change', () => this.view.dispatch({ effects: this.theme.reconfigure(schemeTheme()) }));
     }
 
     get text() {
@@ -73,7 +103,7 @@ export class Editor {
 
     // Marks each diagnostic, { line, column, severity, message }, with
     // lines and columns counted from 1, as clang counts them, and puts the
-    // cursor at the first error, in view.
+    // cursor at the first error, in view, with the focus.
     mark(diagnostics) {
         const { doc } = this.view.state;
         const marks = diagnostics.filter(({ line }) => line <= doc.lines).map(({ line, column, severity, message }) => {
@@ -90,5 +120,8 @@ export class Editor {
             transaction.scrollIntoView = true;
         }
         this.view.dispatch(transaction);
+        if (firstError !== undefined) {
+            this.view.focus();
+        }
     }
 }

@@ -1,6 +1,8 @@
 // Standard input as a terminal gives it to a program, in lines: what is
-// typed is echoed, Backspace takes back the last character, Ctrl-W the last
-// word and Ctrl-U the whole line, Enter sends the line, Ctrl-D sends a line
+// typed is echoed, Backspace takes back the last character, Ctrl-Backspace
+// and Alt-Backspace (^H and ESC DEL, as a terminal sends them) the last
+// word, as Ctrl-W does where the browser lets the page have it, Ctrl-U the
+// whole line, Enter sends the line, Ctrl-D sends a line
 // without its newline, or on an empty line ends the input, and Ctrl-C
 // interrupts the program. A pasted block of lines is taken a line at a
 // time. Escape sequences (arrow and function keys) and other control
@@ -11,7 +13,9 @@ const endOfInput = new Uint8Array(0);
 const controlC = '\x03';
 const controlD = '\x04';
 const controlU = '\x15';
+const controlH = '\b';
 const controlW = '\x17';
+const del = '\x7f';
 const escape = '\x1b';
 const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
 
@@ -75,9 +79,10 @@ export class LineInput {
                 }
                 this.echo('\r\n');
                 this.#send(`${this.line}\n`);
-            } else if (c === '\x7f' || c === '\b') {
+            } else if (c === del) {
                 this.#erase((characters) => characters.length - 1);
-            } else if (c === controlW) {
+            } else if (c === controlW || c === controlH || (c === escape && characters[i + 1] === del)) {
+                i += c === escape ? 1 : 0;
                 this.#erase(lastWord);
             } else if (c === controlU) {
                 this.#erase(() => 0);

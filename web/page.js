@@ -27,21 +27,87 @@ const reset = document.getElementById('reset');
 const runSource = document.getElementById('run-source');
 const runSection = document.getElementById('run');
 const sourceTab = document.getElementById('source-tab');
+const note = document.getElementById('note');
+const keptNote = note.textContent;
+// The compiler's size, said before the first Run of a change fetches it.
+let compilerSize = '';
+fetched('compiler/files.json', 'json').then((manifest) => {
+    const bytes = Object.values(manifest.sizes).reduce((sum, size) => sum + size, 0);
+    compilerSize = `${(bytes / 1e6).toFixed(1)} MB`;
+    showNote();
+}, () => {});
 
 // Screen reader mode: what the programs write, and what is typed, is read out.
 const terminal = new Terminal({
     cols: columns, rows, convertEol: true, cursorBlink: true, screenReaderMode: true, fontSize: largestFont,
+    // A program that clears the screen leaves what was there above it, as
+    // the compiler's warnings, to scroll back to.
+    scrollOnEraseInDisplay: true,
 });
 terminal.open(document.getElementById('terminal'));
-terminal.write('Choose a program above: it runs here.\r\n');
 // The programs have no use for Tab: it leaves the terminal, as it leaves
-// any other control, and so does Escape.
+// any other control, and so does Escape. Ctrl-C, and Ctrl-Shift-C, copy
+// the text selected, if any; else Ctrl-C stops the program.
 terminal.attachCustomKeyEventHandler((event) => {
+    if (event.ctrlKey && event.code === 'KeyC' && terminal.hasSelection()) {
+        if (event.type === 'keydown') {
+            event.preventDefault();
+            document.execCommand('copy');  // the terminal gives the selection to the clipboard
+        }
+        return false;
+    }
     if (event.key === 'Escape' && event.type === 'keydown') {
         document.getElementById('end-input').focus();
     }
     return event.key !== 'Tab' && event.key !== 'Escape';
 });
+
+// Text that comes without a key of its own: a phone's keyboard (keys of
+// code 229, then the text), an input method's composition, dictation or an
+// emoji keyboard (text alone). The terminal's screen reader mode leaves
+// such text to the page, which takes it here, before the terminal sees it;
+// a key that the terminal took itself (keyTaken) makes a text of its own,
+// which is dropped.
+let keyTaken = false;
+let composing = false;
+const terminalElement = document.getElementById('terminal');
+terminalElement.addEventListener('keydown', (event) => {
+    keyTaken = false;
+    if (event.keyCode === 229 || event.isComposing) {
+        event.stopPropagation();
+    }
+}, true);
+terminalElement.addEventListener('keyup', () => {
+    keyTaken = false;
+}, true);
+terminal.onKey(() => {
+    keyTaken = true;
+});
+terminalElement.addEventListener('compositionstart', (event) => {
+    composing = true;
+    event.stopPropagation();
+}, true);
+terminalElement.addEventListener('compositionupdate', (event) => event.stopPropagation(), true);
+terminalElement.addEventListener('compositionend', (event) => {
+    composing = false;
+    event.stopPropagation();
+    if (event.data) {
+        input?.receive(event.data);
+    }
+}, true);
+terminalElement.addEventListener('input', (event) => {
+    event.stopPropagation();
+    const taken = keyTaken;
+    keyTaken = false;
+    if (taken || composing || event.isComposing) {
+        return;
+    }
+    const typed = { insertText: event.data, insertReplacementText: event.data, insertLineBreak: '\r',
+        insertParagraph: '\r', deleteContentBackward: '\x7f' }[event.inputType];
+    if (typed) {
+        input?.receive(typed);
+    }
+}, true);
 
 // The font that fits the columns into the width the terminal has.
 const cellWidth = (() => {
@@ -49,11 +115,40 @@ const cellWidth = (() => {
     context.font = `100px ${terminal.options.fontFamily}`;
     return context.measureText('W').width / 100;
 })();
-new ResizeObserver(() => {
-    const fitting = Math.floor((runSection.clientWidth / (columns * cellWidth)) * 10) / 10;
-    const size = Math.min(largestFont, fitting);
+// The text size of the terminal and the editor: fitted to the width that
+// each has (the terminal's 80 columns, the editor's 80 or more), or the
+// size chosen, kept in the browser; a terminal larger than its width
+// scrolls sideways, and the editor's longer lines wrap.
+const textSize = document.getElementById('text-size');
+textSize.value = localStorage.getItem('textSize') ?? 'fit';
+if (textSize.selectedIndex < 0) {
+    textSize.value = 'fit';
+}
+function fitText() {
+    const scroller = document.querySelector('#terminal .xterm-viewport');
+    const scrollbar = scroller.offsetWidth - scroller.clientWidth;
+    const fitting = Math.floor(((runSection.clientWidth - scrollbar) / (columns * cellWidth)) * 10) / 10;
+    const size = textSize.value === 'fit' ? Math.min(largestFont, fitting) : Number(textSize.value);
     if (size !== terminal.options.fontSize) {
         terminal.options.fontSize = size;
+    }
+    document.documentElement.style.setProperty('--chosen-text-size', textSize.value === 'fit' ? null : `${size}px`);
+}
+textSize.addEventListener('change', () => {
+    try {
+        localStorage.setItem('textSize', textSize.value);
+    } catch {
+        // Not kept: the size holds for this page.
+    }
+    fitText();
+});
+// Refitted when the width changes, in the next frame: the new font
+// changes the height, which the observer would otherwise see in a loop.
+let fittedWidth = null;
+new ResizeObserver(() => {
+    if (runSection.clientWidth !== fittedWidth) {
+        fittedWidth = runSection.clientWidth;
+        requestAnimationFrame(fitText);
     }
 }).observe(runSection);
 
@@ -71,13 +166,45 @@ async function fetched(path, as) {
 const programs = fetched('programs.json', 'json');
 const programNamed = async (name) => (await programs).find((program) => program.name === name);
 const buttons = [...document.querySelectorAll('#programs button')];
+// The technique that each program shows, said under its name on its
+// button, which its summary describes.
+const techniques = {
+    salestable: 'a sentinel loop',
+    bubbleshrink: 'bubble sort, shrinking passes',
+    bubblestop: 'bubble sort, early exit',
+    dicetally: 'a tally array',
+    phonesplit: 'a string tokeniser',
+    ncompare: 'a bounded compare',
+    caseconv: 'case conversion',
+    floatsum: 'a floating-point sum',
+};
+for (const button of buttons) {
+    const summary = button.parentElement.querySelector('.summary');
+    const technique = techniques[button.dataset.program];
+    if (technique !== undefined) {
+        const label = document.createElement('span');
+        label.className = 'technique';
+        label.textContent = technique;
+        button.querySelector('.changed')?.before(label);
+    }
+    if (summary !== null) {
+        summary.id = `summary-${button.dataset.program}`;
+        button.setAttribute('aria-describedby', summary.id);
+    }
+}
 for (const button of buttons) {
     // A link of the program's own: the back button comes back to it.
     button.addEventListener('click', () => {
         if (location.hash === `#${button.dataset.program}`) {
-            run(button.dataset.program);
+            choose(button.dataset.program);
         } else {
             location.hash = button.dataset.program;
+        }
+        // The page moves only to bring the terminal into view, as on a
+        // phone, where it is below the list.
+        const box = terminalElement.getBoundingClientRect();
+        if (box.top < 0 || box.bottom > innerHeight) {
+            terminalElement.scrollIntoView({ block: 'nearest' });
         }
     });
 }
@@ -94,6 +221,9 @@ function markChanged(name) {
 buttons.forEach((button) => markChanged(button.dataset.program));
 
 let shown = null;  // the program whose source the editor shows
+// A change that the browser's storage would not take (it is full, or
+// turned off) is lost with the page.
+let unkept = false;
 const editor = new Editor({
     parent: document.getElementById('editor'),
     changed: (text) => {
@@ -105,19 +235,28 @@ const editor = new Editor({
     breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
 });
 // Keeps `text` as the change of the program shown, `name`; its own source
-// is no change.
+// is no change. A change that the browser's storage refuses is unkept.
 function keep(name, text) {
-    if (text === originals.get(name)) {
-        localStorage.removeItem(storageKey(name));
-    } else {
-        localStorage.setItem(storageKey(name), text);
+    try {
+        if (text === originals.get(name)) {
+            localStorage.removeItem(storageKey(name));
+        } else {
+            localStorage.setItem(storageKey(name), text);
+        }
+        unkept = false;
+    } catch {
+        unkept = true;
     }
     markChanged(name);
     reset.disabled = changedSource(name) === null;
+    showNote();
 }
 const stepping = new Stepping({ editor, start: (how) => runShown(how) });
 runSource.addEventListener('click', () => runShown());
-reset.addEventListener('click', () => editor.replace(originals.get(shown)));
+reset.addEventListener('click', () => {
+    editor.replace(originals.get(shown));
+    status.textContent = `${sourceTab.textContent} is the site's original again: Ctrl-Z in the source undoes the Reset.`;
+});
 
 async function showReader(name) {
     const program = await programNamed(name);
@@ -135,30 +274,54 @@ async function showReader(name) {
     }
 }
 
-// The source and the manual page are tabs, each a button that Tab
-// reaches.
+// The source and the manual page are tabs: Tab reaches the one selected,
+// the arrow keys, Home and End select another.
 const tabs = [sourceTab, document.getElementById('manual-tab')];
-for (const tab of tabs) {
-    tab.addEventListener('click', () => {
-        for (const other of tabs) {
-            other.setAttribute('aria-selected', String(other === tab));
-            document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
+function selectTab(tab) {
+    for (const other of tabs) {
+        other.setAttribute('aria-selected', String(other === tab));
+        other.tabIndex = other === tab ? 0 : -1;
+        document.getElementById(other.getAttribute('aria-controls')).hidden = other !== tab;
+    }
+}
+for (const [i, tab] of tabs.entries()) {
+    tab.addEventListener('click', () => selectTab(tab));
+    tab.addEventListener('keydown', (event) => {
+        const next = { ArrowRight: i + 1, ArrowLeft: i - 1 + tabs.length, Home: 0, End: tabs.length - 1 }[event.key];
+        if (next !== undefined) {
+            event.preventDefault();
+            selectTab(tabs[next % tabs.length]);
+            tabs[next % tabs.length].focus();
         }
     });
 }
+selectTab(sourceTab);
 
 // The status is shown once the terminal has taken in all that the program
 // wrote, and drawn it (in the next frame, after the terminal's own): a
 // program that waits for input has its prompt on the screen. data-run
 // counts the runs, so that a test tells this run's state from an earlier
 // one's.
+// Only the latest status is shown, so that a program that reads line
+// after line does not flip it (and a screen reader's announcement) on each.
+// Stop and End the input work only while a program runs.
 let runCount = 0;
+let latestStatus = 0;
 function showStatus(state, text) {
     const thisRun = runCount;
+    const thisStatus = ++latestStatus;
     terminal.write('', () => requestAnimationFrame(() => {
+        if (thisStatus !== latestStatus) {
+            return;
+        }
         status.dataset.state = state;
         status.dataset.run = String(thisRun);
-        status.textContent = text;
+        if (status.textContent !== text) {
+            status.textContent = text;
+        }
+        const runs = state === 'running' || state === 'reading';
+        document.getElementById('stop').disabled = !runs;
+        document.getElementById('end-input').disabled = !runs;
     }));
 }
 
@@ -193,13 +356,14 @@ function ended(run, exitStatus, failure) {
 // Ends the program that runs, as Ctrl-C ends it at a terminal.
 function stop() {
     if (running !== null) {
-        ended(running, 130);
+        ended(running, 130, `${running.name} stopped (exit status 130)`);
     }
 }
 
 // Ends the program that runs, if any, and makes the page ready for the
 // next run: its number.
 function nextRun(name) {
+    document.title = `${name} \u2013 Console programs`;
     for (const button of buttons) {
         button.setAttribute('aria-pressed', String(button.dataset.program === name));
     }
@@ -212,26 +376,32 @@ function nextRun(name) {
     again.hidden = true;
     terminal.reset();
     terminal.focus();
-    runSection.scrollIntoView({ block: 'nearest' });
     return ++runCount;
 }
 
 // Runs the program `name` as the site has it, or the module given, made
 // from its changed source; stepped through (step.js) when `how` says how
-// it starts ('step' or 'continue').
-function run(name, changedModule, how = null) {
+// it starts ('step' or 'continue'). `compiled` tells of the compile's
+// warnings.
+function run(name, changedModule, how = null, compiled = '') {
     nextRun(name);
-    return startProgram(name, changedModule, how);
+    return startProgram(name, changedModule, how, compiled);
 }
 
-async function startProgram(name, changedModule, how = null) {
+async function startProgram(name, changedModule, how = null, compiled = '') {
     // The program's calendar clock is the page's as it stood when the run
     // started, and goes on from there.
     const clockAtStart = Date.now();
     const startedAt = performance.now();
-    again.onclick = () => run(name, changedModule);
-    const title = changedModule === undefined ? name : `${name} (changed)`;
+    again.onclick = () => run(name, changedModule, how, compiled);
+    // The status names which runs: the change, or the original while a
+    // change is kept, which the note says how to run.
+    const original = changedModule === undefined && changedSource(name) !== null;
+    const title = changedModule !== undefined ? `${name} (changed${compiled && `; ${compiled}`})`
+        : original ? `${name} (original)` : name;
     showStatus('running', `${title} is running`);
+    showNote(original ? 'The original runs: Run compiles your change and runs it.'
+        : compiled ? 'Ctrl-Shift-M in the source lists the marks; Home or the arrows there go to one.' : keptNote);
 
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
@@ -240,10 +410,19 @@ async function startProgram(name, changedModule, how = null) {
         : stepping.begin(worker, title, (state, text) => running === thisRun && showStatus(state, text), how);
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
+        // A program that answers a line and asks for the next at once
+        // waits for input all along, as the status says; one that works on
+        // for a second is running.
         waiting: (isWaiting) => {
-            if (running === thisRun) {
-                showStatus(isWaiting ? 'reading' : 'running',
-                    isWaiting ? `${title} waits for input` : `${title} is running`);
+            clearTimeout(thisRun.working);
+            if (isWaiting) {
+                showStatus('reading', `${title} waits for input`);
+            } else {
+                thisRun.working = setTimeout(() => {
+                    if (running === thisRun) {
+                        showStatus('running', `${title} is running`);
+                    }
+                }, 1000);
             }
         },
         interrupt: stop,
@@ -262,7 +441,8 @@ async function startProgram(name, changedModule, how = null) {
             ended(thisRun, null, `${title} failed: ${data.message}`);
         }
     };
-    worker.onerror = (event) => ended(thisRun, null, `${title} failed: ${event.message}`);
+    worker.onerror = (event) => ended(thisRun, null,
+        `${title} failed: ${event.message ?? 'its worker cannot be loaded: the site cannot be reached'}`);
 
     try {
         const builtModule = how === null ? programModule(name) : stepping.module(name);
@@ -284,21 +464,69 @@ function showProgress(done, total) {
     document.getElementById('progress-text').textContent = `${megabytes(done)} of ${megabytes(total)} MB`;
 }
 
+// The note beside Run: what it says now, and, until the compiler has been
+// fetched, that the first Run of a change fetches it, and how much.
+let noteText = keptNote;
+let fetchedCompiler = false;
+async function showNote(text = noteText) {
+    noteText = text;
+    fetchedCompiler ||= await compilerAtHand();
+    const fetch = !fetchedCompiler && compilerSize !== '' && shown !== null && changedSource(shown) !== null
+        ? ` The first Run of a change fetches the compiler, ${compilerSize}, once.` : '';
+    note.textContent = noteText + fetch;
+}
+
+// Each program's change as last compiled, and its module: a change run
+// again, or chosen again, is not compiled again.
+const compiledChanges = new Map();
+
+// Whether the compiler is at hand, in the browser's cache, so that a change
+// compiles without a download.
+async function compilerAtHand() {
+    return (await globalThis.caches?.keys() ?? []).some((name) => name.startsWith('compiler '));
+}
+
+// A program chosen from the list, or by its link: its change when it has
+// one and the change compiles without a download, else the original.
+async function choose(name) {
+    const source = changedSource(name);
+    if (source !== null && (compiledChanges.get(name)?.source === source || await compilerAtHand())) {
+        runChange(name);
+    } else {
+        run(name);
+    }
+}
+
 // Run: the program as the site has it when its source is unchanged, else
 // the changed source, compiled. A compile error shows clang's diagnostics
 // in the terminal and marks them in the editor, and nothing runs. Step
 // and Continue start it the same way, stepped through (`how`).
-async function runShown(how = null) {
-    const program = await programNamed(shown);
-    const source = editor.text === originals.get(shown) ? null : editor.text;
+function runShown(how = null) {
+    return runChange(shown, how, editor.text === originals.get(shown) ? null : editor.text);
+}
+
+// Runs the program `name` as runShown does, with `source` as its change:
+// its kept change, unless another is given.
+async function runChange(name, how = null, source = changedSource(name)) {
+    const program = await programNamed(name);
     if (source === null) {
-        run(program.name, undefined, how);
+        run(name, undefined, how);
         return;
     }
-    const thisRun = nextRun(program.name);
+    const thisRun = nextRun(name);
+    const kept = compiledChanges.get(name);
+    if (how === null && kept?.source === source) {
+        startProgram(name, kept.module, how, kept.compiled);
+        return;
+    }
     const file = fileName(program);
     showStatus('compiling', `Compiling ${file}`);
-    const result = await (how === null ? compile : compileStepped)(program, source, showProgress);
+    terminal.write(`\x1b[2mCompiling and linking ${file}\x1b[0m\r\n`);
+    document.getElementById('fetching-label').textContent = await compilerAtHand()
+        ? 'Loading the compiler from this browser\'s cache:' : 'Fetching the compiler, once:';
+    const compiling = how === null ? compile : compileStepped;
+    const [result] = await Promise.all([compiling(program, source, showProgress), showReader(name)]);
+    fetchedCompiler = true;
     if (runCount !== thisRun) {
         return;
     }
@@ -306,13 +534,22 @@ async function runShown(how = null) {
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
         showStatus('failed', `${file} does not compile`);
-        again.onclick = () => runShown(how);
+        showNote('Ctrl-Shift-M in the source lists the marks; Home or the arrows there go to one.');
+        again.onclick = () => runChange(name, how, source);
         again.hidden = false;
         return;
     }
+    // Warnings come before the run, as clang writes them, and the status
+    // counts them.
+    const warnings = diagnosticsOf(result.diagnostics, file).filter(({ severity }) => severity === 'warning').length;
+    const compiled = warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`;
+    terminal.write(result.diagnostics);
     const module = await WebAssembly.compile(result.wasm);
+    if (how === null) {
+        compiledChanges.set(name, { source, module, compiled });
+    }
     if (runCount === thisRun) {
-        startProgram(program.name, module, how);
+        startProgram(name, module, how, compiled);
     }
 }
 
@@ -328,7 +565,7 @@ function followAddress() {
         }
     } else if (data === undefined) {
         changes.leave(name);
-        run(name);
+        choose(name);
     } else {
         changes.open(name, data);
     }
@@ -346,7 +583,20 @@ const changes = setUpChanges({
     forget: () => { shown = null; },
 });
 window.addEventListener('hashchange', followAddress);
+// Closing the tab or leaving the page while a program runs or compiles, or
+// with a change that was not kept, asks first (the browser's own prompt).
+window.addEventListener('beforeunload', (event) => {
+    if (running !== null || status.dataset.state === 'compiling' || unkept) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+});
 followAddress();
+
+// The site's files kept in the browser, so that the page works offline
+// after a first visit (serviceworker.js). Without it the page works all the
+// same, online.
+navigator.serviceWorker?.register('serviceworker.js').catch(() => {});
 
 document.getElementById('stop').addEventListener('click', () => {
     stop();

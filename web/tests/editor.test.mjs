@@ -79,6 +79,14 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         assert.ok(progress[1] > 1e6 && progress[0] === progress[1], `progress ${progress}`);
     });
 
+    test('the program chosen again runs its change, as the editor shows it', async () => {
+        const { run } = await browser.evaluate(shown);
+        await browser.click('#programs button[data-program="caseconv"]');
+        const seen = await settled(browser, run, ['reading', 'ended']);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Type a line:');
+    });
+
     test('a Run while the one before compiles runs the later change', async () => {
         await change(['Enter a string: ', 'First: ']);
         await browser.click('#run-source');
@@ -99,6 +107,29 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             [...document.querySelectorAll('#editor .cm-lintRange-error')]
                 .map((mark) => view.state.doc.lineAt(view.posAtDOM(mark)).number))`);
         assert.deepEqual(marked, [line]);
+        // The focus is in the source, at the error.
+        const cursor = await browser.evaluate(`${editorView}.then((view) =>
+            [document.activeElement === view.contentDOM, view.state.doc.lineAt(view.state.selection.main.head).number])`);
+        assert.deepEqual(cursor, [true, line]);
+    });
+
+    test('a warning is shown before the run and counted in the status, and the list of marks reaches it', async () => {
+        await change(['console::clrscr();', 'int unused = 0;']);
+        const line = original.slice(0, original.indexOf('console::clrscr();')).split('\n').length;
+        const seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.status, 'caseconv (changed; compiled with 1 warning) waits for input');
+        assert.ok(seen.rows.some((row) => row.startsWith(`caseconv.cpp:${line}:`) && row.includes('warning: unused variable')),
+            seen.rows.join('\n'));
+        // Ctrl-Shift-M lists the marks, Home there goes to the first, and
+        // Enter goes back to the source, at the mark.
+        await browser.click('#editor .cm-line');
+        await browser.press('Ctrl+Home');
+        await browser.press('Ctrl+Shift+M');
+        await browser.waitFor('document.activeElement?.closest(".cm-panel-lint") !== null', { what: 'the list of marks' });
+        await browser.press('Home');
+        await browser.press('Enter');
+        const at = await browser.evaluate(`${editorView}.then((view) => view.state.doc.lineAt(view.state.selection.main.head).number)`);
+        assert.equal(at, line);
     });
 
     test('a changed program can reach nothing beyond what the built ones have', async () => {
@@ -116,7 +147,7 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
             await browser.waitFor(shown, { until: ({ rows }) => rows.includes('again and again'), what: 'the loop to write' });
             await stop();
             const stopped = await settled(browser, seen.run - 1, ['ended']);
-            assert.equal(stopped.status, 'caseconv (changed) ended with exit status 130');
+            assert.equal(stopped.status, 'caseconv (changed) stopped (exit status 130)');
         }
     });
 
@@ -149,17 +180,59 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     });
 
     test('a reload keeps the change and compiles from the cache, and Reset restores the original', async () => {
+        // Leaving a page whose program runs would ask first.
+        await browser.click('#stop');
         await browser.open('about:blank');
         await browser.open(`${server.url}#caseconv`);
-        await settled(browser, 0, ['reading']);
+        // The page opens on the change, compiled from the cache.
+        let seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.status, 'caseconv (changed) waits for input', seen.rows.join('\n'));
+        assert.equal(seen.rows[1], 'Your line:');
+        assert.equal(await browser.evaluate(`document.getElementById('fetching-label').textContent`),
+            "Loading the compiler from this browser's cache:");
         const changed = `document.querySelector('#programs button[data-program="caseconv"]').dataset.changed`;
         assert.equal(await browser.evaluate(changed), 'true');
-        const seen = await runChanged(['reading', 'failed']);
+        seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.rows[1], 'Your line:');
 
         await browser.click('#reset');
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.doc.toString())`), original);
         assert.equal(await browser.evaluate(changed), 'false');
         assert.equal(await browser.evaluate(`localStorage.getItem('source:caseconv')`), null);
+    });
+});
+
+describe(`a changed program offline in ${engine}`, { skip: unavailable(engine) ?? undefined }, () => {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serve(site);
+        browser = await launch(engine);
+    });
+    after(async () => {
+        await browser?.close();
+        server?.close();
+    });
+
+    test('with the site out of reach after one visit and one Run, the page reloads and a change runs', async () => {
+        await browser.open(`${server.url}#caseconv`);
+        await settled(browser, 0, ['reading']);
+        await browser.waitFor(`navigator.serviceWorker.ready.then((registration) => registration.active?.state === 'activated')`);
+        await browser.evaluate(`import('@codemirror/view').then(({ EditorView }) => {
+            const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+            const at = view.state.doc.toString().indexOf('Enter a string: ');
+            view.dispatch({ changes: { from: at, to: at + 'Enter'.length, insert: 'Type' } });
+        })`);
+        let { run } = await browser.evaluate(shown);
+        await browser.click('#run-source');
+        let seen = await settled(browser, run, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.rows[1], 'Type a string:');
+        await browser.click('#stop');
+        server.close();
+        await browser.open('about:blank');
+        await browser.open(`${server.url}#caseconv`);
+        seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.status, 'caseconv (changed) waits for input');
+        assert.equal(seen.rows[1], 'Type a string:');
     });
 });

@@ -48,6 +48,8 @@ const cases = [
         echoed: `a\u{1f44d}\u{1f3fd}${erased(2)}\r\n`, reads: ['a\n'] },
     { name: 'ctrl-w takes back the last word and the blanks after it', keys: ['one two  ', controlW, '\r'],
         echoed: `one two  ${erased(5)}\r\n`, reads: ['one \n'] },
+    { name: 'ctrl-backspace and alt-backspace take back a word each', keys: ['one two three', '\b', '\x1b\x7f', '\r'],
+        echoed: `one two three${erased(5)}${erased(4)}\r\n`, reads: ['one \n'] },
     { name: 'ctrl-w takes back a word of wide characters', keys: ['a 日本', controlW, controlW, '\r'],
         echoed: `a 日本${erased(4)}${erased(2)}\r\n`, reads: ['\n'] },
     { name: 'ctrl-u takes back the whole line', keys: ['ab 日', controlU, 'x\r'],
