@@ -23,8 +23,8 @@
 //                              and gives that value
 //   browser.click(selector)    a mouse click at the element's centre
 //   browser.type(text)         a key pressed for each character
-//   browser.press(key)         Enter, Backspace, Tab, Escape, F8 to F11,
-//                              Ctrl+<letter> or Shift+<key>
+//   browser.press(key)         a key of namedKeys, or a chord of them and a
+//                              letter joined by '+': Ctrl+Shift+m
 //   browser.paste(text)        a paste into the element that has the focus
 //   browser.screenshot(file)   the page as a PNG file
 //   browser.close()
@@ -108,7 +108,16 @@ const namedKeys = {
     F9: { webdriver: '\uE039', key: 'F9', code: 'F9', keyCode: 120 },
     F10: { webdriver: '\uE03A', key: 'F10', code: 'F10', keyCode: 121 },
     F11: { webdriver: '\uE03B', key: 'F11', code: 'F11', keyCode: 122 },
+    Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
+    End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
+    Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
+    ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
+    ArrowUp: { webdriver: '\uE013', key: 'ArrowUp', code: 'ArrowUp', keyCode: 38 },
+    ArrowRight: { webdriver: '\uE014', key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
+    ArrowDown: { webdriver: '\uE015', key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
+    Delete: { webdriver: '\uE017', key: 'Delete', code: 'Delete', keyCode: 46 },
 };
+namedKeys.Ctrl = namedKeys.Control;
 const letterKey = (letter) => ({ webdriver: letter, key: letter, code: `Key${letter.toUpperCase()}`, keyCode: letter.toUpperCase().charCodeAt(0) });
 const characterKey = (character) => ({ ...(/^[a-z]$/i.test(character) && letterKey(character)), webdriver: character, key: character, text: character });
 
@@ -419,11 +428,10 @@ class Browser {
         return this.engine.keys(Array.from(text, (character) => [characterKey(character)]));
     }
 
+    // A key, or a chord of names joined by '+' (Ctrl+Backspace, Shift+F10,
+    // Ctrl+Shift+m), the last of them a key or a letter.
     press(key) {
-        const letter = /^Ctrl\+([a-z])$/i.exec(key)?.[1].toLowerCase();
-        const shifted = /^Shift\+(.*)$/.exec(key)?.[1];
-        const chord = letter !== undefined ? [namedKeys.Control, letterKey(letter)]
-            : shifted !== undefined ? [namedKeys.Shift, namedKeys[shifted]] : [namedKeys[key]];
+        const chord = key.split('+').map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(name.toLowerCase()) : undefined));
         if (chord.includes(undefined)) {
             throw new Error(`no key ${key}`);
         }
@@ -449,35 +457,6 @@ class Browser {
         await ended(this.started, this.profile);
     }
 }
-
-// More keys for browser.press, as chords of names joined by '+': Shift,
-// Alt, End, Home, the arrows, Delete, or a letter, e.g. Ctrl+Backspace,
-// Alt+Backspace, Ctrl+Shift+c, Shift+End.
-Object.assign(namedKeys, {
-    Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
-    Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
-    Ctrl: namedKeys.Control,
-    End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
-    Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
-    ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
-    ArrowUp: { webdriver: '\uE013', key: 'ArrowUp', code: 'ArrowUp', keyCode: 38 },
-    ArrowRight: { webdriver: '\uE014', key: 'ArrowRight', code: 'ArrowRight', keyCode: 39 },
-    ArrowDown: { webdriver: '\uE015', key: 'ArrowDown', code: 'ArrowDown', keyCode: 40 },
-    Delete: { webdriver: '\uE017', key: 'Delete', code: 'Delete', keyCode: 46 },
-    F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
-});
-const pressOne = Browser.prototype.press;
-Browser.prototype.press = function press(key) {
-    const names = key.split('+');
-    if (names.length === 1 || /^Ctrl\+[a-z]$/i.test(key)) {
-        return pressOne.call(this, key);
-    }
-    const chord = names.map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(name.toLowerCase()) : undefined));
-    if (chord.includes(undefined)) {
-        throw new Error(`no key ${key}`);
-    }
-    return this.engine.keys([chord]);
-};
 
 // A drag of the mouse with its left button down across the element, from
 // and to points given as fractions of its width and height: [0.5, 0.5] is
