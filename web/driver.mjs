@@ -431,7 +431,10 @@ class Browser {
     // A key, or a chord of names joined by '+' (Ctrl+Backspace, Shift+F10,
     // Ctrl+Shift+m), the last of them a key or a letter.
     press(key) {
-        const chord = key.split('+').map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(name.toLowerCase()) : undefined));
+        // A letter with Shift held is the capital, as a keyboard gives it.
+        const names = key.split('+');
+        const letter = (name) => (names.includes('Shift') ? name.toUpperCase() : name.toLowerCase());
+        const chord = names.map((name) => namedKeys[name] ?? (/^[a-z]$/i.test(name) ? letterKey(letter(name)) : undefined));
         if (chord.includes(undefined)) {
             throw new Error(`no key ${key}`);
         }
