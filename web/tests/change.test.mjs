@@ -104,8 +104,8 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
     });
 
     test('a change that breaks two cases shows both, with their first differing lines', async () => {
-        const upper = "c = c >= 'a' && c <= 'z' ?";
-        await edit(upper, "c = c >= 'a' && c <= 'z' && c != 'e' ?");
+        const upper = "if (*c >= 'a' && *c <= 'z') {";
+        await edit(upper, "if (*c >= 'a' && *c <= 'z' && *c != 'e') {");
         const seen = await check();
         assert.equal(seen.summary, `${caseCount - 2} of ${caseCount} cases give the expected screen`);
         assert.deepEqual(seen.cases.map(({ name }) => name).sort(), ['crlf-line', 'mixed-text']);
@@ -114,12 +114,12 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
         assert.equal(mixed.expected, '▶ \tIn uppercase: HELLO, WORLD 42');
         assert.equal(mixed.actual, '▶ \tIn uppercase: HeLLO, WORLD 42');
         assert.match(mixed.text, /The screens differ first at line 4, marked ▶\./);
-        await edit("c = c >= 'a' && c <= 'z' && c != 'e' ?", upper);
+        await edit("if (*c >= 'a' && *c <= 'z' && *c != 'e') {", upper);
     });
 
     test('a case that never ends is shown as such, and the others are checked', async () => {
-        const loop = 'for (volatile unsigned spin = 0; c == \'{\'; spin = spin + 1) {\n        }\n        ';
-        await edit("c = c >= 'a'", `${loop}c = c >= 'a'`);
+        const loop = 'for (volatile unsigned spin = 0; *c == \'{\'; spin = spin + 1) {\n        }\n        ';
+        await edit("if (*c >= 'a'", `${loop}if (*c >= 'a'`);
         const seen = await check();
         assert.equal(seen.summary, `${caseCount - 1} of ${caseCount} cases give the expected screen`);
         assert.deepEqual(seen.cases.map(({ name }) => name), ['letter-boundaries']);
