@@ -1,5 +1,4 @@
-// The console of console.h, the reader and the writer of streams.h, on the
-// standard streams of POSIX systems and of Windows.
+// console.h, with the reader and the writer of streams.h, on POSIX and Windows streams.
 #include "console/console.h"
 
 #include <algorithm>
@@ -37,9 +36,8 @@ constexpr auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 constexpr auto isSign = [](char c) { return c == '+' || c == '-'; };
 
 #ifdef _WIN32
-// Windows: the C runtime's streams in binary mode (see start()), each newline
-// written as carriage return and line feed here, so that a console shows the
-// bytes in its output code page, which the runtime's text mode would not.
+// Windows: the runtime's streams in binary mode (see start()), each newline written as
+// CR LF here, so that a console shows the bytes in its output code page as they are.
 long readInput(char* buffer, std::size_t size)
 {
     return ::_read(0, buffer, static_cast<unsigned>(size));  // a block, far below 4 GiB
@@ -88,9 +86,8 @@ std::string_view verticalBar()  // code page 0, '|', without a console
 }
 #else
 
-// Whether a read or a write that failed with errno is to be made again: a
-// signal interrupted it, or the stream, which another program may have left
-// non-blocking, was not ready and now is. When not, errno says why.
+// Whether a read or write that failed is made again: a signal interrupted it, or the
+// stream, left non-blocking by another program, was not ready and now is; else errno says why.
 bool retry(int fd, short event)
 {
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -139,10 +136,9 @@ int clearScreen()
     return writeAll(STDOUT_FILENO, homeAndErase.data(), homeAndErase.size());
 }
 
-// The character set the user's locale names, as the terminal shows it: "UTF-8"
-// in "en_US.UTF-8", from LC_ALL, else LC_CTYPE, else LANG; none in "C" or
-// "en_US". The locale is not loaded: nothing else needs it, and the C library
-// takes a load that failed for want of memory for a missing locale.
+// The character set the locale names, as the terminal shows it: "UTF-8" in "en_US.UTF-8",
+// from LC_ALL, else LC_CTYPE, else LANG. The locale is not loaded: nothing else needs it,
+// and the C library takes a load that failed for want of memory for a missing locale.
 std::string_view verticalBar()
 {
     std::string_view locale;
@@ -158,8 +154,8 @@ std::string_view verticalBar()
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): the process's own
 const char* programName = "console";
 
-// Says on standard error, after the program's name, what ends it with
-// `status`; allocating nothing, it can also say that memory ran out.
+// Says on standard error, after the program's name, what ends it with `status`;
+// allocating nothing, it can also say that memory ran out.
 [[noreturn]] void fail(std::initializer_list<std::string_view> parts, int status = 1)
 {
     writeAll(2, programName, std::strlen(programName));
@@ -268,9 +264,8 @@ ReadResult Reader::readNumber(float& number)
     if (!readWord()) {
         return ReadResult::endOfInput;
     }
-    // The magnitude is converted (WebAssembly's strtof rounds some tiny negative
-    // numbers wrongly), and not in the other forms of from_chars and strtof:
-    // "inf", "nan", "0x1p3".
+    // The magnitude is converted (WebAssembly's strtof rounds some tiny negative numbers
+    // wrongly), and not the other forms of from_chars and strtof: "inf", "nan", "0x1p3".
     const char* const first = word_.data() + (isSign(word_.front()) ? 1 : 0);
     const char* const last = word_.data() + word_.size();
     if ((!isDigit(*first) && *first != '.') || word_.find_first_of("xX") != std::string::npos) {
@@ -313,9 +308,9 @@ void Writer::print(std::string_view verticalBar, const char* format, std::va_lis
 
 void Writer::write(std::string_view text)
 {
-    if (text.size() > block_.size() - used_) {
+    if (eager_ || text.size() > block_.size() - used_) {
         flush();
-        if (text.size() > block_.size()) {
+        if (eager_ || text.size() > block_.size()) {
             sink_(text.data(), text.size());
             return;
         }
@@ -370,6 +365,9 @@ void start(const Program& program, int argc, char* argv[])
         ::_setmode(stream, _O_BINARY);
     }
 #endif
+    if (::isatty(1) != 0) {  // a terminal shows each text at once, prompts included
+        writer.flushEachText();
+    }
     const auto reject = [](std::string_view what, std::string_view argument) {
         fail({": ", what, " '", argument, "'\nTry '", programName,
               " --help' for more information.\n"},

@@ -1,5 +1,5 @@
-// The console as the programs use it. Output is written whenever a read has to
-// wait for input, so that the prompt is on the screen, and by finish().
+// The console as the programs use it. Output is written at once to a terminal,
+// else whenever a read has to wait for input, and by finish().
 #pragma once
 
 #include <string>

@@ -58,11 +58,13 @@ public:
     // Formats like vprintf, each byte 0xB3 written as `verticalBar`.
     void print(std::string_view verticalBar, const char* format, std::va_list arguments)
         __attribute__((format(printf, 3, 0)));
-    void write(std::string_view text);  // text larger than the block at once
+    void write(std::string_view text);  // at once when larger than the block, or eager
     void flush();
+    void flushEachText() { eager_ = true; }  // makes it eager
 
 private:
     Sink sink_;
+    bool eager_ = false;
     std::array<char, blockSize> block_{};
     std::size_t used_ = 0;
     std::string formatted_;

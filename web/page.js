@@ -319,7 +319,7 @@ function showStatus(state, text) {
         if (status.textContent !== text) {
             status.textContent = text;
         }
-        const runs = state === 'running' || state === 'reading';
+        const runs = state === 'running' || state === 'reading' || state === 'paused';
         document.getElementById('stop').disabled = !runs;
         document.getElementById('end-input').disabled = !runs;
     }));
@@ -406,8 +406,13 @@ async function startProgram(name, changedModule, how = null, compiled = '') {
     const worker = new Worker('programworker.js', { type: 'module' });
     const thisRun = { name: title, worker };
     running = thisRun;
-    const step = how === null ? undefined
-        : stepping.begin(worker, title, (state, text) => running === thisRun && showStatus(state, text), how);
+    // A pause's status stands until the program goes on.
+    const step = how === null ? undefined : stepping.begin(worker, title, (state, text) => {
+        clearTimeout(thisRun.working);
+        if (running === thisRun) {
+            showStatus(state, text);
+        }
+    }, how);
     const thisInput = new LineInput({
         echo: (text) => terminal.write(text),
         // A program that answers a line and asks for the next at once

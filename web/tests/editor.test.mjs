@@ -139,6 +139,15 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
         assert.equal(seen.status, 'caseconv (changed) failed: the program imports env.document, which is not provided');
     });
 
+    test('a prompt is on the screen while the program works on without reading', async () => {
+        await change(['console::readLine(s);', 'for (volatile unsigned spin = 0;; spin = spin + 1) {\n    }']);
+        const seen = await runChanged(['running', 'reading', 'failed']);
+        assert.equal(seen.state, 'running', seen.rows.join('\n'));
+        await browser.waitFor(shown, { until: ({ rows }) => rows.includes('Enter a string:'), what: 'the prompt' });
+        await browser.click('#stop');
+        await settled(browser, seen.run - 1, ['ended']);
+    });
+
     test('an endless loop is stopped by Stop, and by Ctrl-C', async () => {
         await change(['console::clrscr();', 'for (;;) {\n        console::print("again and again\\n");\n    }']);
         for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {

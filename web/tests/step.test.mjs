@@ -115,7 +115,7 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         const { run } = await browser.evaluate(shown);
         await act();
         const seen = await settled(browser, run - 1, ['ended']);
-        assert.match(seen.status, /ended with exit status 130$/);
+        assert.match(seen.status, /stopped \(exit status 130\)$/);
         const view = await browser.evaluate(stepView);
         assert.deepEqual([view.marked, view.arrows, view.variables], [[], 0, []]);
     }
@@ -146,12 +146,12 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         assert.deepEqual(seen.value('i'), { name: 'i', value: '1', changed: true });
         assert.deepEqual(seen.value('pass'), { name: 'pass', value: '1', changed: false });
         assert.equal(seen.value('argc'), undefined, "main's variables are not in the sort's scope");
-        // Step out, back in main, and Step over a call of the file's own.
+        // Step out, back in main on the line after the call, and Step over.
         seen = await pause(() => browser.press('Shift+F11'));
-        assert.equal(seen.line, lineOf(shrink, 'bubble::reportComparisons(counter);'));
+        assert.equal(seen.line, lineOf(shrink, 'console::print("\\n%d comparison(s) made...\\n", counter);'));
         assert.equal(seen.value('counter').value, '45');
         seen = await pause(() => browser.press('Shift+F10'));
-        assert.equal(seen.line, lineOf(shrink, 'bubble::listAscendingOrder(a);'));
+        assert.equal(seen.line, lineOf(shrink, 'console::print("\\nData items in ascending order:\\n");'));
         await stopped(() => browser.click('#stop'));
     });
 
@@ -201,7 +201,7 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
     test('salestable stepped through a typed entry into book: the cell shows the amount', async () => {
         const file = 'salestable/salestable.cpp';
         await choose('salestable');
-        await clickLineNumber(lineOf(file, 'sales[entry.salesPerson()][entry.product()] += entry.amount();'));
+        await clickLineNumber(lineOf(file, 'sales[salesPerson][product] += amount;'));
         const { run } = await browser.evaluate(shown);
         await browser.click('#continue');
         await settled(browser, run, ['reading']);
@@ -214,21 +214,23 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         assert.equal(seen.value('entry.salesPersonNo').value, '2');
         assert.equal(seen.value('entry.productNo').value, '3');
         assert.equal(seen.value('entry.totalCash').value, '100');
+        assert.equal(seen.value('amount').value, '100');
         assert.equal(seen.value('sales[1][2]').value, '0');
-        // Step enters the entry's own member functions (the right-hand
-        // side's first), and Step out goes on to the next line of a caller:
-        // book has none left, main's is the next.
+        // Step goes on to book's next line, with the cell added to, and
+        // Step out to the next line of its caller, main.
         seen = await step();
-        assert.match(seen.status, / in amount$/);
+        assert.match(seen.status, / in book$/);
+        assert.equal(seen.value('sales[1][2]').value, '100');
         seen = await pause(() => browser.press('Shift+F11'));
         assert.match(seen.status, / in main$/);
         assert.equal(seen.line, lineOf(file, '++entryCount;'));
         assert.equal(seen.value('sales[1][2]').value, '100');
         assert.equal(seen.value('sales[1]').value, '{0, 0, 100, 0, 0}');
         await stopped(() => browser.click('#stop'));
-        // Stepping the built programs fetched nothing of the compiler.
+        // Stepping the built programs fetched nothing of the compiler but
+        // the list of its files, whose size the note beside Run gives.
         assert.equal(await browser.evaluate(`performance.getEntriesByType('resource')
-            .some((entry) => entry.name.includes('/compiler/'))`), false);
+            .some((entry) => entry.name.includes('/compiler/') && !entry.name.endsWith('/compiler/files.json'))`), false);
     });
 
     test('Stop ends a program that waits for input', async () => {
