@@ -2,21 +2,33 @@
 // compresses them a little better than Node's zlib), for the browser's
 // DecompressionStream to undo: even a server that compresses nothing sends
 // the compiler in a third of its size. Writes <name>.gz for each file, and
-// files.json with the compiler's version and the compressed sizes, for the
-// page's progress bar.
+// files.json with the compressed sizes, for the page's progress bar, and the
+// compiler's version: the package's, and a digest of every file given and
+// of the others named after "--" (the options, the archives), so that a
+// browser that keeps an earlier site's compiler takes none of it for this
+// one's.
 //
-//   node compress.mjs <gzip> <output folder> <version> <name>=<file>...
+//   node compress.mjs <gzip> <output folder> <version> <name>=<file>... -- <file>...
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [gzip, folder, version, ...files] = process.argv.slice(2);
+const [gzip, folder, packageVersion, ...rest] = process.argv.slice(2);
+const files = rest.includes('--') ? rest.slice(0, rest.indexOf('--')) : rest;
+const others = rest.slice(files.length + 1);
 mkdirSync(folder, { recursive: true });
 const sizes = {};
+const digest = createHash('sha256');
 for (const file of files) {
     const [name, path] = file.split('=');
     const compressed = execFileSync(gzip, ['-9n', '-c', path], { maxBuffer: 1 << 30 });
     writeFileSync(join(folder, `${name}.gz`), compressed);
     sizes[name] = compressed.length;
+    digest.update(compressed);
 }
+for (const path of others) {
+    digest.update(readFileSync(path));
+}
+const version = `${packageVersion} ${digest.digest('hex').slice(0, 16)}`;
 writeFileSync(join(folder, 'files.json'), `${JSON.stringify({ version, sizes }, null, 2)}\n`);

@@ -417,7 +417,12 @@ class Browser {
             if (element === null) {
                 throw new Error(${JSON.stringify(`no element ${selector}`)});
             }
+            // Into view as a person scrolls it, unless it would stay at the
+            // screen's very edge, where a click may miss it.
             element.scrollIntoView({ block: 'nearest' });
+            if (element.getBoundingClientRect().bottom > innerHeight) {
+                element.scrollIntoView({ block: 'center' });
+            }
             const box = element.getBoundingClientRect();
             return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
         })()`);

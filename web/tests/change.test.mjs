@@ -201,7 +201,7 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip: unavailab
             await fresh.click(programButton('floatsum'));
             const floatsum = readFileSync(join(source, 'floatsum', 'floatsum.cpp'), 'utf8');
             await fresh.waitFor(`${editorText}.then((text) => text === ${JSON.stringify(floatsum)})`, { what: 'floatsum\'s source' });
-            await fresh.waitFor(`document.getElementById('manual').textContent.includes('floatsum -')`, { what: 'floatsum\'s manual page' });
+            await fresh.waitFor(`/floatsum +- /.test(document.getElementById('manual').textContent)`, { what: 'floatsum\'s manual page' });
             assert.equal(await fresh.evaluate(visible('shared')), false);
             assert.equal(await fresh.evaluate(kept), other);
             assert.equal(await fresh.evaluate(`localStorage.getItem('source:floatsum')`), null);

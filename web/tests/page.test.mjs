@@ -194,7 +194,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
     test('the source and the manual page are tabs', async () => {
         await browser.click('#manual-tab');
         assert.deepEqual(await browser.evaluate(`[document.getElementById('manual-panel').hidden,
-            document.getElementById('source-panel').hidden, document.getElementById('manual').textContent.includes('salestable -')]`),
+            document.getElementById('source-panel').hidden, /salestable +- /.test(document.getElementById('manual').textContent)]`),
         [false, true, true]);
         assert.deepEqual(await browser.evaluate(rewrappedManualLines), []);
         await browser.click('#source-tab');
