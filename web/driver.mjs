@@ -412,20 +412,27 @@ class Browser {
     }
 
     async click(selector) {
-        const [x, y] = await this.evaluate(`(() => {
+        // Into view as a person scrolls it, unless it would stay at the
+        // screen's very edge, where a click may miss it; and clicked once
+        // it stands still, the page's own scrolling done.
+        const [x, y] = await this.waitFor(`(async () => {
             const element = document.querySelector(${JSON.stringify(selector)});
             if (element === null) {
                 throw new Error(${JSON.stringify(`no element ${selector}`)});
             }
-            // Into view as a person scrolls it, unless it would stay at the
-            // screen's very edge, where a click may miss it.
             element.scrollIntoView({ block: 'nearest' });
             if (element.getBoundingClientRect().bottom > innerHeight) {
                 element.scrollIntoView({ block: 'center' });
             }
-            const box = element.getBoundingClientRect();
-            return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
-        })()`);
+            const centre = () => {
+                const box = element.getBoundingClientRect();
+                return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+            };
+            const before = centre();
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+            const after = centre();
+            return before[0] === after[0] && before[1] === after[1] ? after : null;
+        })()`, { until: (centre) => centre !== null, what: `${selector} to stand still` });
         await this.engine.clickAt(x, y);
     }
 
