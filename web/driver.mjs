@@ -160,8 +160,9 @@ function listening(command, args, announcement) {
 }
 
 // Commands as JSON messages over a WebSocket, each answered by a message
-// with its id, as the DevTools protocol and WebDriver BiDi both have them.
-async function connect(address) {
+// with its id, as the DevTools protocol and WebDriver BiDi both have them;
+// the messages without one, events, go to onEvent.
+async function connect(address, onEvent = () => {}) {
     const socket = new WebSocket(address);
     await new Promise((resolve, reject) => {
         socket.once('open', resolve);
@@ -173,6 +174,7 @@ async function connect(address) {
         const message = JSON.parse(data);
         const answer = answers.get(message.id);  // events have none
         if (answer === undefined) {
+            onEvent(message);
             return;
         }
         answers.delete(message.id);
@@ -210,10 +212,18 @@ const parts = {
             return listening(program('CHROMIUM'), [...flags, 'about:blank'], /DevTools listening on (ws:\S+)/);
         },
         async attach({ address }, { width, height, touch }) {
-            const send = await connect(await address);
+            // Leaving a page that asks first is confirmed, as a person
+            // who leaves it confirms.
+            let page;
+            const send = await connect(await address, ({ method, params }) => {
+                if (method === 'Page.javascriptDialogOpening' && params.type === 'beforeunload') {
+                    page('Page.handleJavaScriptDialog', { accept: true });
+                }
+            });
             const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
             const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
-            const page = (method, params) => send(method, params, sessionId);
+            page = (method, params) => send(method, params, sessionId);
+            await page('Page.enable');
             await page('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch });
             await page('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
             return {
