@@ -341,7 +341,10 @@ const parts = {
             await poll(() => request('GET', '/status').then((status) => status.ready, (error) => error.message),
                 (ready) => ready === true, 'WebKitWebDriver to start');
             const options = process.env.MINIBROWSER ? { binary: process.env.MINIBROWSER, args: ['--automation'] } : {};
-            const { sessionId } = await request('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': options } } });
+            // A prompt on leaving a page is accepted, as a person who leaves it accepts it.
+            const { sessionId } = await request('POST', '/session', {
+                capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': options, unhandledPromptBehavior: 'accept' } },
+            });
             const session = (method, path, body) => request(method, `/session/${sessionId}${path}`, body);
             const evaluate = (expression) => session('POST', '/execute/sync', { script: `return ${expression}`, args: [] });
             const [toolbarWidth, toolbarHeight] = await evaluate('[outerWidth - innerWidth, outerHeight - innerHeight]');
