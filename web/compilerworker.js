@@ -12,13 +12,14 @@
 //
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
-// programs.json gives them, and `step`, for the copy of a program stepped
-// through, which build.json's step options compile. The worker sends
+// programs.json gives them, and `step`, for a program stepped through
+// (compileStepped, below). The worker sends
 // { type: 'progress', done, total } while it fetches the compiler, in
 // bytes as they come from the site; then { id, type: 'compiled', wasm,
 // diagnostics } or { id, type: 'failed', diagnostics }, with clang's
 // messages in colour.
 
+import { compileProgram } from './compileprogram.js';
 import { put } from './filetree.js';
 
 const compilerUrl = new URL('compiler/', self.location.href);
@@ -122,15 +123,6 @@ const tools = (async () => {
     return { clang, binaryen, build, headers, precompiled, bytesOf };
 })();
 
-// The options that compile `source` with the precompiled header, when it
-// includes that header: it is then parsed before the rest, as if included
-// first. A source without it is compiled as it is.
-function precompiledOptions(source, build) {
-    const { header, file } = build.precompiled;
-    const included = new RegExp(`^\\s*#\\s*include\\s*"${header.replaceAll('.', '\\.')}"`, 'm');
-    return included.test(source) ? ['-include-pch', file] : [];
-}
-
 // The commands that clang's driver gives for a compile and link (its -###
 // output: the compiler proper, then the linker), found on the first Run
 // of each program and run as they are on every later one, which spares
@@ -160,43 +152,47 @@ async function commandsOf(clang, args, files) {
     return commands.get(key);
 }
 
+// Runs clang++ with `args` on `files`; gives { ok, files (those it made
+// too), stdout, stderr }.
+async function run(args, files) {
+    const { clang } = await tools;
+    const output = { stdout: '', stderr: '' };
+    const collect = (name) => {
+        const streamDecoder = new TextDecoder();
+        return (bytes) => {
+            if (bytes !== null) {
+                output[name] += streamDecoder.decode(bytes, { stream: true });
+            }
+        };
+    };
+    let made = files;
+    try {
+        for (const command of await commandsOf(clang, ['clang++', ...args], files)) {
+            made = await clang.runLLVM(command, made, { stdout: collect('stdout'), stderr: collect('stderr') });
+        }
+    } catch (error) {
+        if (error instanceof clang.Exit) {
+            return { ok: false, files: made, ...output };
+        }
+        throw error;
+    }
+    return { ok: true, files: made, ...output };
+}
+
+// The precompiled preambles of the files stepped through (syntaxtree.js),
+// kept for this page.
+const preambles = new Map();
+
 async function compile({ source, file, archives, step }) {
-    const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
-    const files = { ...headers, [build.precompiled.file]: precompiled, [file]: source };
+    const { binaryen, build, headers, precompiled, bytesOf } = await tools;
+    const files = { ...headers, [build.precompiled.file]: precompiled };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
     for (const name of archiveNames) {
         files[name] = await bytesOf(name);
     }
-    let diagnostics = '';
-    const collect = (bytes) => {
-        if (bytes !== null) {
-            diagnostics += decoder.decode(bytes, { stream: true });
-        }
-    };
-    const args = ['clang++', '-fcolor-diagnostics', '-fansi-escape-codes', ...build.compile,
-        ...precompiledOptions(source, build), ...(step ? build.step : []), file, ...archiveNames, ...build.link, '-o', 'program.wasm'];
-    let linked;
-    try {
-        let made = files;
-        for (const command of await commandsOf(clang, args, files)) {
-            made = await clang.runLLVM(command, made, { stdout: collect, stderr: collect });
-        }
-        linked = made['program.wasm'];
-    } catch (error) {
-        if (error instanceof clang.Exit) {
-            return { type: 'failed', diagnostics };
-        }
-        throw error;
-    }
-    // Without binaryen's own optimisations after it, asyncify takes a fifth
-    // of the time, for a program some 60 % larger, which nobody notices.
-    const module = binaryen.readBinary(linked);
-    binaryen.setOptimizeLevel(0);
-    binaryen.setPassArgument('asyncify-imports', build.asyncImports);
-    module.runPasses(['asyncify']);
-    const wasm = module.emitBinary();
-    module.dispose();
-    return { type: 'compiled', wasm, diagnostics };
+    return compileProgram({ source, file, step }, {
+        build, files, linking: [...archiveNames, ...build.link, '-o', 'program.wasm'], run, binaryen, preambles,
+    });
 }
 
 onmessage = async ({ data }) => {

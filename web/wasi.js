@@ -63,9 +63,11 @@ export class Wasi {
     //   more;
     // terminal: whether the streams are a terminal (isatty() is true);
     // realTime: the calendar clock in milliseconds since 1970 (Date.now);
-    // step: for a program stepped through (step.h), check(line, depth)
-    //   says whether it pauses before that line, and pause(line, text)
-    //   gives nothing, or a promise that the next Step resolves.
+    // step: for a program stepped through (step.h), check(line, depth,
+    //   memory, state) says whether it pauses before that line of a call at
+    //   that depth, and may write into the program's memory at `state`
+    //   where it pauses next; pause(text) takes the pause's text and gives
+    //   nothing, or a promise that the next Step resolves.
     constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now, step }) {
         this.args = args.map((text) => encoder.encode(`${text}\0`));
         this.environment = environmentStrings(env).map((text) => encoder.encode(`${text}\0`));
@@ -79,10 +81,15 @@ export class Wasi {
         this.imports = { wasi_snapshot_preview1: this.#calls() };
         if (step !== undefined) {
             const decoder = new TextDecoder();
+            let text = '';  // of the pause, as it comes in parts
             this.imports.step = {
-                check: (line, depth) => (step.check(line, depth) ? 1 : 0),
-                pause: (line, text, size) => this.#mayWait(
-                    () => step.pause(line, decoder.decode(this.#bytes(text, size))), () => undefined),
+                check: (line, depth, state) => (step.check(line, depth, this.instance.exports.memory, state) ? 1 : 0),
+                pause: (part, size, isLast) => this.#mayWait(() => {
+                    text += decoder.decode(this.#bytes(part, size));
+                    const whole = text;
+                    text = isLast ? '' : text;
+                    return isLast ? step.pause(whole) : undefined;
+                }, () => undefined),
             };
         }
     }

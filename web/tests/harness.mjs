@@ -1,6 +1,7 @@
 // Runs a program of the site under Node through the page's WASI layer, as
 // a dialogue: at each wait for input the next step gives what the user
-// sends: a string, its bytes, or null for the end of input.
+// sends: a string, its bytes, or null for the end of input. The program is
+// a file's path, or its bytes.
 import { readFileSync } from 'node:fs';
 import { Wasi } from '../wasi.js';
 
@@ -9,9 +10,9 @@ const decoder = new TextDecoder();
 // The program runs with `args`, `env`, the calendar clock `realTime`
 // (Date.now unless given) and streams that are a terminal or not. Gives
 // the program's exit status, its standard output and standard error
-// as text, and `waits`: how much of the output it had written when it
-// waited for each step. `step` is given to the WASI layer, for a program
-// stepped through.
+// as text, `waits`: how much of the output it had written when it waited
+// for each step, and `read`: how many bytes of input it read. `step` is
+// given to the WASI layer, for a program stepped through.
 export async function runDialogue(wasmFile, {
     args = [wasmFile], steps = [], env = {}, realTime, terminal = false, step,
 }) {
@@ -25,6 +26,7 @@ export async function runDialogue(wasmFile, {
         return typeof step === 'string' ? new TextEncoder().encode(step) : step;
     });
     let unread = new Uint8Array(0);
+    let read = 0;
     const stdin = {
         // Each read waits, as at a terminal, once what was sent is read.
         read(size) {
@@ -40,6 +42,7 @@ export async function runDialogue(wasmFile, {
             }
             const bytes = unread.subarray(0, size);
             unread = unread.subarray(bytes.length);
+            read += bytes.length;
             return Promise.resolve(bytes);
         },
     };
@@ -53,6 +56,6 @@ export async function runDialogue(wasmFile, {
         step,
         ...(realTime === undefined ? {} : { realTime }),
     });
-    const status = await wasi.run(new WebAssembly.Module(readFileSync(wasmFile)));
-    return { status, output, errors, waits };
+    const status = await wasi.run(new WebAssembly.Module(typeof wasmFile === 'string' ? readFileSync(wasmFile) : wasmFile));
+    return { status, output, errors, waits, read };
 }

@@ -254,7 +254,11 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
             until: (view) => view.pauses > pauses && view.state === 'paused' || view.state === 'failed',
             what: 'the changed program to pause', timeout: compileTimeout,
         });
-        assert.match(seen.status, /^bubbleshrink \(changed\) is paused at line/);
+        // The learner's own warning, as a Run gives it, and no other.
+        assert.match(seen.status, /^bubbleshrink \(changed; compiled with 1 warning\) is paused at line/);
+        const { rows } = await browser.evaluate(shown);
+        assert.ok(rows.some((row) => row.includes(`bubbleshrink.cpp:${loop - 1}:9: warning: variable 'total' set but not used`)),
+            rows.join('\n'));
         seen = await pausedAfter(pauses);
         while (seen.line !== loop) {
             seen = await step();

@@ -6,43 +6,43 @@
 // salestable's entry and of caseconv's characters; and the columns of a
 // copy's diagnostics.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { instrument, originalColumn } from '../instrument.js';
 import { Pauses } from '../pause.js';
-import { rowsOf } from '../step.js';
+import { pauseOf, rowsOf } from '../step.js';
 import { runDialogue } from './harness.mjs';
+import { compileForPage } from './pagecompiler.mjs';
 
 const { SITE: site, SOURCE: source } = process.env;
 const stepped = (name) => join(site, 'programs', `${name}.step.wasm`);
 
-// A run stepped as the page steps it: at each pause, `next(pause)` gives
-// how the program goes on ('step', 'out' or 'continue'); each pause is
-// kept as { line, function, variables }, the variables a Map of name to
-// value, the globals left out.
-async function stepThrough(name, { steps = [], env = {}, breakpoints = [], next = () => 'step', realTime } = {}) {
+// The step options of a run stepped as the page steps it: at each pause,
+// `next(pause)` gives how the program goes on ('step', 'over', 'out' or
+// 'continue'); each pause is kept in `seen` as pauseOf gives it, with
+// `variables`, those of the innermost call as a Map of each row's name
+// (a[1], entry.totalCash) to its value, and `globals`, likewise.
+function pausing({ breakpoints = [], next = () => 'step' }, seen) {
     // Continue from the start when there are breakpoints, else Step.
     const pauses = new Pauses(breakpoints, breakpoints.length > 0 ? 'continue' : 'step');
-    const seen = [];
-    const result = await runDialogue(stepped(name), {
-        steps, env, realTime,
-        step: {
-            check: (line, depth) => pauses.at(line, depth),
-            pause(line, text) {
-                const rows = rowsOf(text);
-                const globals = rows.findIndex((row, index) => index > 0 && row.name === '');
-                const pause = {
-                    line, function: rows[0].value,
-                    variables: new Map(rows.slice(1, globals).map((row) => [row.name, row.value])),
-                };
-                seen.push(pause);
-                pauses.resume(next(pause));
-                return Promise.resolve();
-            },
+    return {
+        check: (line, depth, memory, state) => pauses.at(line, depth, memory, state),
+        pause(text) {
+            const pause = pauseOf(text);
+            const rows = rowsOf(pause);
+            const globals = rows.findIndex((row, index) => index > 0 && row.name === '');
+            const byName = (part) => new Map(part.map((row) => [row.name, row.value]));
+            const kept = { ...pause, variables: byName(rows.slice(1, globals)), globals: byName(rows.slice(globals + 1)) };
+            seen.push(kept);
+            pauses.resume(next(kept));
+            return Promise.resolve();
         },
-    });
+    };
+}
+
+async function stepThrough(name, { steps = [], env = {}, realTime, ...how } = {}) {
+    const seen = [];
+    const result = await runDialogue(stepped(name), { steps, env, realTime, step: pausing(how, seen) });
     return { ...result, pauses: seen };
 }
 
@@ -233,99 +233,82 @@ int main()
 }
 `;
 
-async function compiledCopy(file) {
-    const { runClang } = await import('@yowasp/clang');
-    const binaryen = (await import('binaryen')).default;
-    const { put } = await import('../filetree.js');
-    const compiler = join(site, 'compiler');
-    const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
-    const tree = { 'learner.cpp': instrument(file).text, 'libconsole.a': readFileSync(join(compiler, 'libconsole.a')) };
-    for (const header of build.headers) {
-        put(tree, header, readFileSync(join(compiler, 'include', header)));
-    }
-    let diagnostics = '';
-    const collect = (bytes) => {
-        diagnostics += bytes === null ? '' : new TextDecoder().decode(bytes);
-    };
-    const made = await runClang(['clang++', ...build.compile, ...build.step, 'learner.cpp', 'libconsole.a', ...build.link,
-        '-o', 'learner.wasm'], tree, { stdout: collect, stderr: collect, fetchProgress: () => {} });
-    assert.equal(diagnostics, '');
-    const module = binaryen.readBinary(made['learner.wasm']);
-    binaryen.setPassArgument('asyncify-imports', build.asyncImports);
-    module.runPasses(['asyncify']);
-    const wasm = module.emitBinary();
-    module.dispose();
-    const folder = mkdtempSync(join(tmpdir(), 'stepping-'));
-    writeFileSync(join(folder, 'learner.step.wasm'), wasm);
-    return folder;
-}
-
 test("a learner's file of every kind of statement and variable is stepped through", async () => {
-    const folder = await compiledCopy(learnersFile);
-    try {
-        const lines = learnersFile.split('\n');
-        const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
-        const pauses = new Pauses();
-        const seen = [];
-        const result = await runDialogue(join(folder, 'learner.step.wasm'), {
-            step: {
-                check: (line, depth) => pauses.at(line, depth),
-                pause(line, text) {
-                    const rows = rowsOf(text);
-                    seen.push({ line, function: rows[0].value, variables: new Map(rows.map((row) => [row.name, row.value])) });
-                    return Promise.resolve();
-                },
-            },
-        });
-        assert.equal(result.output, '3 hiabc 1\n');
-        const visited = new Set(seen.map((pause) => pause.line));
-        for (const text of ['while (n > 0)', 'do { ++calls; }', 'if (n == 0)', 'case 4:', 'return 2 * n;',
-            'return a + b;', 'text += word;']) {
-            assert.ok(visited.has(at(text)), `no pause at ${text}`);
-        }
-        assert.equal(visited.has(at('default: break;')), false);
-        assert.deepEqual(seen.find((pause) => pause.line === at('return 2 * n;')).function, 'twice');
-        const last = seen.at(-1).variables;
-        assert.equal(seen.at(-1).line, at('return console::finish();'));
-        assert.deepEqual(['squares', 'squares[3]', 'word', 'text', 'point.x', 'point.y', 'mode', 'n', 'calls'].map((name) => last.get(name)),
-            ['{0, 1, 4, 9}', '9', '"abc"', '"hiabc"', '4', '0.5', 'Mode::second', '3', '2']);
-    } finally {
-        rmSync(folder, { recursive: true, force: true });
+    const compiled = await compileForPage(site, learnersFile, { step: true });
+    assert.equal(compiled.type, 'compiled', compiled.diagnostics);
+    const lines = learnersFile.split('\n');
+    const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
+    const seen = [];
+    const result = await runDialogue(compiled.wasm, { args: ['learner'], step: pausing({}, seen) });
+    assert.equal(result.output, '3 hiabc 1\n');
+    const visited = new Set(seen.map((pause) => pause.line));
+    for (const text of ['while (n > 0)', 'do { ++calls; }', 'if (n == 0)', 'case 4:', 'return 2 * n;',
+        'return a + b;', 'text += word;']) {
+        assert.ok(visited.has(at(text)), `no pause at ${text}`);
     }
+    assert.equal(visited.has(at('default: break;')), false);
+    assert.deepEqual(seen.find((pause) => pause.line === at('return 2 * n;')).function, 'twice');
+    const last = new Map([...seen.at(-1).variables, ...seen.at(-1).globals]);
+    assert.equal(seen.at(-1).line, at('return console::finish();'));
+    assert.deepEqual(['squares', 'squares[3]', 'word', 'text', 'point.x', 'point.y', 'mode', 'n', 'calls'].map((name) => last.get(name)),
+        ['{0, 1, 4, 9}', '9', '"abc"', '"hiabc"', '4', '0.5', 'Mode::second', '3', '2']);
 });
 
-describe('the copy of a file', () => {
-    const fixture = [
-        'int twice(int n) { return 2 * n; }',
-        'int main()',
-        '{',
-        '    int total = 0;',
-        '    for (int k = 0; k < 3; ++k) total += twice(k);',
-        '    while (total > 0) --total;',
-        '    if (total == 0) return 0; else return 1;',
-        '}',
-        '',
-    ].join('\n');
+// The instrumenter's fixture: programs of each construct a learner meets
+// (tests/stepping/NAME.cpp, with NAME.in its input), each compiled as the
+// page compiles it, as it is and stepped through. The stepped copy keeps
+// the file's lines, compiles with the plain compile's diagnostics and no
+// more, and run with Step at every line, and with Continue, does what the
+// plain run does: the same output, errors, exit status and input read,
+// the input read at the same moments.
+const fixture = join(source, 'web/tests/stepping');
+const fixtureCases = readdirSync(fixture).filter((name) => name.endsWith('.cpp')).map((name) => name.slice(0, -4));
+const compiledCases = new Map();
+async function compiledCase(name) {
+    if (!compiledCases.has(name)) {
+        const file = `${name}.cpp`;
+        const text = readFileSync(join(fixture, file), 'utf8');
+        const input = existsSync(join(fixture, `${name}.in`)) ? readFileSync(join(fixture, `${name}.in`)) : null;
+        compiledCases.set(name, {
+            text, input, plain: await compileForPage(site, text, { file }), stepped: await compileForPage(site, text, { file, step: true }),
+        });
+    }
+    return compiledCases.get(name);
+}
 
-    test('keeps every line where it was', () => {
-        const { text } = instrument(fixture);
-        assert.equal(text.split('\n').length, fixture.split('\n').length);
-        for (const [index, line] of fixture.split('\n').entries()) {
-            for (const word of line.match(/\w+/g) ?? []) {
-                assert.ok(text.split('\n')[index].includes(word), `line ${index + 1} lost ${word}`);
+describe("the instrumenter's fixture, stepped as it runs", () => {
+    for (const name of fixtureCases) {
+        test(name, async () => {
+            const { text, input, plain, stepped } = await compiledCase(name);
+            assert.equal(plain.type, 'compiled', plain.diagnostics);
+            assert.equal(stepped.type, 'compiled', stepped.diagnostics);
+            assert.equal(stepped.diagnostics, plain.diagnostics);
+            const copyLines = stepped.copy.split('\n');
+            for (const [index, line] of text.split('\n').entries()) {
+                for (const word of line.match(/\w+/g) ?? []) {
+                    assert.ok(copyLines[index].includes(word), `line ${index + 1} lost ${word}`);
+                }
             }
-        }
-    });
+            const options = { args: [name], steps: input === null ? [] : [input] };
+            const ran = await runDialogue(plain.wasm, options);
+            const pausedAt = [];
+            for (const how of ['step', 'continue']) {
+                const seen = [];
+                const result = await runDialogue(stepped.wasm, { ...options, step: pausing({ next: () => how }, seen) });
+                assert.deepEqual(result, ran, `stepped with ${how}`);
+                pausedAt.push(seen.length);
+            }
+            assert.ok(pausedAt[0] > 1, 'Step pauses at its lines');
+            assert.equal(pausedAt[1], 1, 'Continue pauses only where Step started it');
+        });
+    }
 
-    test("maps a column of the copy to the file's column", () => {
-        const { text, edits } = instrument(fixture);
-        const line = 5;
-        const copyLine = text.split('\n')[line - 1];
-        // The copy's column of "twice(k)" gives the file's.
-        const copyColumn = copyLine.indexOf('twice(k)') + 1;
-        assert.equal(originalColumn(fixture, edits, line, copyColumn), fixture.split('\n')[line - 1].indexOf('twice(k)') + 1);
-        // A column within an inserted call gives the statement it comes before.
-        const inserted = copyLine.indexOf('::pagestep::line') + 1;
-        assert.equal(originalColumn(fixture, edits, line, inserted), fixture.split('\n')[line - 1].indexOf('k < 3') + 1);
+    test('a program that does not compile is told as its plain compile tells it', async () => {
+        const broken = 'int main()\n{\n    int total = 0\n    return total;\n}\n';
+        const plain = await compileForPage(site, broken);
+        const stepped = await compileForPage(site, broken, { step: true });
+        assert.equal(plain.type, 'failed');
+        assert.deepEqual(stepped, plain);
+        assert.match(stepped.diagnostics, /^learner\.cpp:3:18: error: expected ';'/);
     });
 });
