@@ -344,10 +344,11 @@ function enumeration(copy, node, isInClass) {
 // What a function has while its body is instrumented: its variables'
 // slots, in scope now and at most, and whether it has jumps.
 class Scope {
-    constructor() {
+    constructor(readOnly) {
         this.count = 0;
         this.most = 0;
         this.hasJumps = false;
+        this.readOnly = readOnly;  // the ids of variables that are only read
     }
 
     // A slot for each variable, as it comes into scope.
@@ -365,12 +366,12 @@ const slotCall = ({ name, slot, how }) => `__pagestep_${how}(__pagestep_f, ${slo
 // The variables that a declaration declares, each with how it is shown;
 // those that nothing can show (a lambda, a variable-length array) are left
 // out.
-function declared(node) {
+function declared(node, scope) {
     const variables = [];
     for (const child of node.kind === 'DeclStmt' ? children(node) : [node]) {
         if (child.kind === 'VarDecl' && child.name !== undefined && child.storageClass !== 'extern'
             && isShown(typeOf(child))) {
-            variables.push({ name: child.name, how: isReferenceType(typeOf(child)) ? 'ref' : 'var' });
+            variables.push({ name: child.name, how: howShown(child, scope) });
         } else if (child.kind === 'DecompositionDecl') {
             for (const binding of children(child).filter((part) => part.kind === 'BindingDecl')) {
                 variables.push({ name: binding.name, how: 'var' });
@@ -378,6 +379,35 @@ function declared(node) {
         }
     }
     return variables;
+}
+
+// How a variable's slot is filled: a reference by what it refers to
+// (`ref`); a number, character or pointer that the function only reads
+// by a copy of its value (`val`), which leaves the variable to the
+// compiler; anything else by its address (`var`).
+function howShown(variable, scope) {
+    const type = typeOf(variable);
+    if (isReferenceType(type)) {
+        return 'ref';
+    }
+    const isScalar = /^(const )?((un)?signed )?(bool|char|char8_t|char16_t|char32_t|wchar_t|short|int|long|long long|float|double)( int)?$/
+        .test(type) || /\*\s*(const)?$/.test(type);
+    return isScalar && scope.readOnly.has(variable.id) ? 'val' : 'var';
+}
+
+// The ids of the variables that a function (with its lambdas) only ever
+// reads: each use of them is an lvalue read as a value.
+function readOnly(node, body) {
+    const uses = new Map();  // id: whether every use so far reads it
+    const visit = (part, parent) => {
+        if (part.kind === 'DeclRefExpr' && part.referencedDecl !== undefined) {
+            const isRead = parent?.kind === 'ImplicitCastExpr' && parent.castKind === 'LValueToRValue';
+            uses.set(part.referencedDecl.id, (uses.get(part.referencedDecl.id) ?? true) && isRead);
+        }
+        children(part).forEach((child) => visit(child, part));
+    };
+    visit(body, null);
+    return new Set([...uses].filter(([, isRead]) => isRead).map(([id]) => id));
 }
 
 // A function, member function, constructor, operator or lambda with a
@@ -392,13 +422,13 @@ function functionDefinition(copy, node, name, lambdaBody = null) {
         return;
     }
     copy.seen.add(where.from);
-    const scope = new Scope();
+    const scope = new Scope(readOnly(node, body));
     const parameters = children(node).filter((child) => child.kind === 'ParmVarDecl' && child.name !== undefined
         && !child.isParameterPack && isShown(typeOf(child)) && !typeOf(child).includes('...'));
     const isMember = node.kind !== 'FunctionDecl' && node.storageClass !== 'static' && lambdaBody === null;
     const slots = scope.add([
         ...(isMember ? [{ name: 'this', how: 'this' }] : []),
-        ...parameters.map((parameter) => ({ name: parameter.name, how: isReferenceType(typeOf(parameter)) ? 'ref' : 'var' })),
+        ...parameters.map((parameter) => ({ name: parameter.name, how: howShown(parameter, scope) })),
     ]);
     const opening = copy.insert(where.from + 1, '');  // its text once the slots are known
     block(copy, body, scope);
@@ -506,7 +536,7 @@ const statementKinds = {
 // lambdas in its initialisers are functions, and a class declared in a
 // function has its members and member functions.
 function declarationStatement(copy, node, scope, step) {
-    const variables = declared(node);
+    const variables = declared(node, scope);
     for (const child of children(node)) {
         if (child.kind === 'CXXRecordDecl') {
             classDefinition(copy, child, Object.assign([], { isLocal: true }));
@@ -558,7 +588,7 @@ function ifStatement(copy, node, scope, step) {
     const condition = parts.shift();
     expressions(copy, { inner: [init, variable, condition].filter(Boolean) }, scope);
     const outer = scope.count;
-    const slots = scope.add([...(init?.kind === 'DeclStmt' ? declared(init) : []), ...(variable ? declared(variable) : [])]);
+    const slots = scope.add([...(init?.kind === 'DeclStmt' ? declared(init, scope) : []), ...(variable ? declared(variable, scope) : [])]);
     for (const branch of parts) {
         substatement(copy, branch, scope, slots);
     }
@@ -583,14 +613,21 @@ function wrapCondition(copy, condition, text) {
     return true;
 }
 
-// for (init; condition; increment) body: the step is in the condition, with
-// the init's variables put in their slots there, so that each time round
-// pauses at the loop's line; without a condition, in an empty one.
+// for (init; condition; increment) body: the step is in the condition, so
+// that each time round pauses at the loop's line; without a condition, in
+// an empty one. The init's variables are put in their slots by their
+// initialisers (`int i = (slot, (0))`), once, or else in the condition.
 function forStatement(copy, node, scope, step, line) {
     const [init, variable, condition, increment, body] = children(node);
     expressions(copy, { inner: [init, variable, condition, increment].filter((part) => part?.kind !== undefined) }, scope);
     const outer = scope.count;
-    const slots = init?.kind === 'DeclStmt' ? scope.add(declared(init)) : [];
+    // A copy of an init's variable would be made before its initialiser.
+    let slots = init?.kind === 'DeclStmt'
+        ? scope.add(declared(init, scope).map((variable) => ({ ...variable, how: variable.how === 'val' ? 'var' : variable.how })))
+        : [];
+    if (slots.length > 0 && initialisedInPlace(copy, init, slots)) {
+        slots = [];
+    }
     const inCondition = [...slots.map(slotCall), `__pagestep_line(__pagestep_f, ${line}, ${scope.count})`].join(', ');
     let placed = variable?.kind === undefined && wrapCondition(copy, condition, inCondition);
     if (!placed && condition?.kind === undefined && variable?.kind === undefined) {
@@ -609,6 +646,28 @@ function forStatement(copy, node, scope, step, line) {
     }
     substatement(copy, body, scope, placed ? [] : slots);
     scope.count = outer;
+}
+
+// `type name = value, ...` with no `auto`: each variable put in its slot
+// within its own initialiser, where it is in scope; else false.
+function initialisedInPlace(copy, declaration, slots) {
+    const variables = children(declaration);
+    const wrapped = variables.map((variable) => {
+        const value = children(variable)[0];
+        const where = extent(copy, variable);
+        const valueWhere = value === undefined ? null : extent(copy, value);
+        const isPlain = variable.kind === 'VarDecl' && variable.init === 'c' && value?.kind !== 'InitListExpr'
+            && where !== null && valueWhere !== null && !/\bauto\b/.test(copy.slice(where.from, variable.loc.offset));
+        return isPlain ? { variable, valueWhere } : null;
+    });
+    if (wrapped.includes(null) || wrapped.length !== slots.length) {
+        return false;
+    }
+    wrapped.forEach(({ valueWhere }, index) => {
+        copy.insert(valueWhere.from, `(${slotCall(slots[index])}, (`);
+        copy.insert(valueWhere.to, '))', true);
+    });
+    return true;
 }
 
 // The places of the semicolons of a for loop's header, outside brackets.
@@ -634,7 +693,7 @@ function rangeForStatement(copy, node, scope, step) {
     const variable = parts.at(-2);
     expressions(copy, { inner: [parts[0], parts[1]].filter((part) => part?.kind !== undefined) }, scope);
     const outer = scope.count;
-    const slots = scope.add([...(parts[0]?.kind === 'DeclStmt' ? declared(parts[0]) : []), ...declared(variable)]);
+    const slots = scope.add([...(parts[0]?.kind === 'DeclStmt' ? declared(parts[0], scope) : []), ...declared(variable, scope)]);
     substatement(copy, body, scope, slots);
     scope.count = outer;
 }
@@ -648,7 +707,7 @@ function whileStatement(copy, node, scope, step, line) {
     const [condition, body] = parts;
     expressions(copy, { inner: [variable, condition].filter(Boolean) }, scope);
     const outer = scope.count;
-    const slots = variable === null ? [] : scope.add(declared(variable));
+    const slots = variable === null ? [] : scope.add(declared(variable, scope));
     if (variable !== null || !wrapCondition(copy, condition, `__pagestep_line(__pagestep_f, ${line}, ${outer})`)) {
         step();
     }
@@ -713,7 +772,7 @@ function tryStatement(copy, node, scope) {
         } else if (part.kind === 'CXXCatchStmt') {
             const [exception, handler] = children(part).length === 2 ? children(part) : [null, children(part)[0]];
             const outer = scope.count;
-            const slots = exception === null ? [] : scope.add(declared(exception));
+            const slots = exception === null ? [] : scope.add(declared(exception, scope));
             substatement(copy, handler, scope, slots);
             scope.count = outer;
         }

@@ -1,12 +1,16 @@
 // Where a program stepped through in the page pauses, for the worker that
 // runs it. The program decides by itself, before each line, from what this
-// writes into its memory (step.h's State): the depth of call down to which
-// every line pauses (1 for the outermost), and a byte per line for the
-// breakpoints. Where that says it may pause, it asks at(): a breakpoint's
+// writes into its memory (step.h's State): a byte for each line, which says
+// whether it runs on there and whether it is a breakpoint, and the depth of
+// call (1 for the outermost) down to which every line pauses while it
+// steps. Where that says it may pause, it asks at(): a breakpoint's
 // line always pauses; past that, Step pauses at the next line, Step over
 // at the next line of the same call or of a caller, Step out at the next
 // line of a caller, and Continue nowhere else.
-const lineTable = 65536;  // step.h's breakpoints, a byte for each line % 65536
+// step.h's table, a byte for each line % 65536, and its bits.
+const lineTable = 65536;
+const runsOn = 1;
+const breakpoint = 2;
 
 export class Pauses {
     // how: 'step' pauses at the first line, 'continue' at a breakpoint.
@@ -56,9 +60,9 @@ export class Pauses {
         const pauseDepth = { step: 0x7FFFFFFF, over: this.fromDepth, out: this.fromDepth - 1 }[this.how] ?? 0;
         view.setInt32(this.state, pauseDepth, true);
         const table = new Uint8Array(this.memory.buffer, view.getUint32(this.state + 4, true), lineTable);
-        table.fill(0);
+        table.fill(this.how === 'continue' ? runsOn : 0);
         for (const line of this.breakpoints) {
-            table[line % lineTable] = 1;
+            table[line % lineTable] = breakpoint;
         }
     }
 }

@@ -13,9 +13,9 @@
 // with two underscores, which no program's name or macro may.
 //
 // Whether to pause is decided here, in the program's memory, by a load and
-// a compare before each line: the page writes into `state` (pause.js) the
-// depth of call down to which every line pauses, and a byte per line for
-// the breakpoints. Only then does the program call the page: the import
+// a test before each line of a byte that the page writes for the line
+// (pause.js); then by the depth of call, down to which Step, Step over and
+// Step out pause. Only then does the program call the page: the import
 // step.check(line, depth, state) says whether it pauses, and step.pause
 // takes the pause's text (JSON, step.js's pauseOf reads it) in parts, and
 // at the last one waits for the next Step, as a read waits for input (the
@@ -43,16 +43,20 @@ int __pagestep_flush(void* stream) __asm__("fflush");
 [[gnu::weak]] int __pagestep_finish() __asm__("_ZN7console6finishEv");
 }
 
-// Where the program may pause, which the page writes: at every line of a
-// call at depth pauseDepth or less (1 for the outermost call), and at each
-// line whose byte is set in breakpoints (line % 65536; the page checks the
-// line itself).
+// Where the program may pause, which the page writes: a byte for each line
+// (line % 65536; the page checks the line itself), runsOn where no pause
+// can be (every line but the breakpoints' while it continues), breakpoint
+// at a breakpoint; and the depth of call (1 for the outermost) down to
+// which every line pauses while it steps. All lines start as neither: the
+// first asks the page.
+constexpr unsigned char runsOn = 1;
+constexpr unsigned char breakpoint = 2;
 struct State {
     int pauseDepth;
-    unsigned char* breakpoints;
+    unsigned char* lines;
 };
-inline unsigned char breakpoints[65536];
-inline State state{0x7fffffff, breakpoints};  // the first line asks the page
+inline unsigned char lines[65536];
+inline State state{0x7fffffff, lines};
 
 // The text of a pause, as JSON, given to the page in parts.
 class Writer {
@@ -273,7 +277,6 @@ template <typename T>
 concept Adaptor = !__is_final(T) && requires(const T& value)
 {
     value.size();
-    value.pop();
     typename T::container_type;
 };
 
@@ -563,8 +566,9 @@ void value(Writer& out, const T& shown, int nesting)
 // are in scope there, which __pagestep_line keeps in the frame.
 struct Slot {
     const char* name;
-    const volatile void* address;
+    const volatile void* address;  // of the variable, or of `copy`
     void (*show)(Writer& out, const char* name, const volatile void* address);
+    alignas(8) unsigned char copy[8];  // of a variable that is only read
 };
 
 struct Frame {
@@ -618,11 +622,14 @@ const char* __pagestep_subscripts(__pagestep::Line line);
 
 namespace __pagestep {
 
-// A pause: the output written out, then the text of every call from the
+// A line where the program may pause: whether the page pauses it there;
+// if so, the output written out, then the text of every call from the
 // innermost out, and of the globals.
 [[gnu::noinline]] inline void reached(const Frame& paused)
 {
-    if (__pagestep_check(paused.line, paused.depth, &state) == 0) {
+    const bool isBreakpoint = (lines[paused.line & 0xFFFF] & breakpoint) != 0;
+    if ((!isBreakpoint && paused.depth > state.pauseDepth) ||
+        __pagestep_check(paused.line, paused.depth, &state) == 0) {
         return;
     }
     __pagestep_flush(nullptr);
@@ -709,8 +716,7 @@ struct __pagestep_frame : __pagestep::Frame {
     if (!__builtin_is_constant_evaluated()) {
         frame.line = line;
         frame.count = count;
-        if (frame.depth <= __pagestep::state.pauseDepth ||
-            __pagestep::breakpoints[line & 0xFFFF] != 0) [[unlikely]] {
+        if ((__pagestep::lines[line & 0xFFFF] & __pagestep::runsOn) == 0) [[unlikely]] {
             __pagestep::reached(frame);
         }
     }
@@ -722,6 +728,20 @@ constexpr void __pagestep_var(__pagestep::Frame& frame, int slot, const char* na
 {
     if (!__builtin_is_constant_evaluated()) {
         frame.slots[slot] = {name, __builtin_addressof(variable), &__pagestep::showVariable<T>};
+    }
+}
+// A number, character or pointer that the function only reads: a copy of
+// its value, which leaves the variable to the compiler.
+template <typename T>
+constexpr void __pagestep_val(__pagestep::Frame& frame, int slot, const char* name, T value)
+{
+    static_assert(sizeof(T) <= sizeof(__pagestep::Slot::copy));
+    if (!__builtin_is_constant_evaluated()) {
+        __pagestep::Slot& kept = frame.slots[slot];
+        __builtin_memcpy(kept.copy, &value, sizeof value);
+        kept.name = name;
+        kept.address = kept.copy;
+        kept.show = &__pagestep::showVariable<T>;
     }
 }
 template <typename T>

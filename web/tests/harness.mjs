@@ -1,7 +1,7 @@
 // Runs a program of the site under Node through the page's WASI layer, as
 // a dialogue: at each wait for input the next step gives what the user
 // sends: a string, its bytes, or null for the end of input. The program is
-// a file's path, or its bytes.
+// a file's path, its bytes, or a WebAssembly.Module.
 import { readFileSync } from 'node:fs';
 import { Wasi } from '../wasi.js';
 
@@ -56,6 +56,8 @@ export async function runDialogue(wasmFile, {
         step,
         ...(realTime === undefined ? {} : { realTime }),
     });
-    const status = await wasi.run(new WebAssembly.Module(typeof wasmFile === 'string' ? readFileSync(wasmFile) : wasmFile));
+    const module = wasmFile instanceof WebAssembly.Module ? wasmFile
+        : new WebAssembly.Module(typeof wasmFile === 'string' ? readFileSync(wasmFile) : wasmFile);
+    const status = await wasi.run(module);
     return { status, output, errors, waits, read };
 }

@@ -312,3 +312,116 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
         assert.match(stepped.diagnostics, /^learner\.cpp:3:18: error: expected ';'/);
     });
 });
+
+// Runs a case of the fixture with breakpoints at the lines where each of
+// `texts` first stands (Continue from one to the next), and gives its
+// pauses.
+async function pausesAt(name, texts) {
+    const { text, input, stepped } = await compiledCase(name);
+    assert.equal(stepped.type, 'compiled', stepped.diagnostics);
+    const lines = text.split('\n');
+    const breakpoints = texts.map((wanted) => lines.findIndex((line) => line.includes(wanted)) + 1);
+    assert.ok(!breakpoints.includes(0), `${name} has each of ${texts.join(', ')}`);
+    const seen = [];
+    await runDialogue(stepped.wasm, { args: [name], steps: input === null ? [] : [input], step: pausing({ breakpoints, next: () => 'continue' }, seen) });
+    return seen;
+}
+const valueNamed = (values, name) => values.find((value) => value.name === name);
+
+describe('what a pause shows', () => {
+    test('containers by their elements, a pair and a tuple by theirs, structured bindings by their names, an empty optional as empty', async () => {
+        const [inLoop, , , last] = await pausesAt('containers', ['total += age', 'std::printf(']);
+        assert.equal(inLoop.variables.get('name'), '"ada"');
+        assert.equal(inLoop.variables.get('age'), '36');
+        const expected = {
+            primes: '{2, 3, 5, 7}', letters: "{'a' (97), 'b' (98), 'c' (99)}", 'letters[1]': "'b' (98)",
+            ages: '{{first "ada", second 36}, {first "alan", second 41}, {first "grace", second 85}}',
+            'ages[2].second': '85', seen: '{1, 2, 3}', squares: '{{first 2, second 4}}', waiting: '{1, 2}', plates: '{9}',
+            both: '{0, 1, 2}', point: '{first 1, second 2.5}', record: "{7, 'x' (120), true}", missing: 'nullopt',
+            found: '2', x: '1', y: '2.5', number: '7', letter: "'x' (120)", flag: 'true',
+        };
+        assert.deepEqual(Object.keys(expected).map((name) => last.variables.get(name)), Object.values(expected));
+        const values = last.frames[0].variables;
+        assert.deepEqual([valueNamed(values, 'missing').kind, valueNamed(values, 'missing').empty], ['optional', true]);
+        assert.equal(valueNamed(values, 'found').empty, undefined);
+        assert.deepEqual(['letters', 'waiting', 'record', 'name'].map((name) => valueNamed(values, name)?.kind),
+            ['container', 'container', 'tuple', undefined]);
+    });
+
+    test("a member function's object by its members, under its frame, and a class template's member function", async () => {
+        const [deposit, pop] = await pausesAt('classes', ['balance_ += amount;', '--size_;']);
+        assert.deepEqual(deposit.frames.map((frame) => frame.function), ['Account::deposit', 'main']);
+        assert.equal(deposit.variables.get('this->balance_'), '100');
+        assert.equal(deposit.variables.get('this->deposits_'), '0');
+        assert.equal(deposit.variables.get('amount'), '25');
+        assert.equal(pop.function, 'Stack::pop');
+        assert.equal(pop.variables.get('this->items_'), '{7, 8, 0, 0}');
+        assert.equal(pop.variables.get('this->size_'), '2');
+    });
+
+    test('values of each kind, with their kinds, places and sizes', async () => {
+        const [pause] = await pausesAt('kinds', ['std::printf(']);
+        const values = pause.frames[0].variables;
+        const expected = {
+            ticks: '3', huge: '1267650600228229401496703205376', 'flags.ready': '1', 'flags.count': '5', 'number.whole': '65',
+            colour: 'blue', size: 'Size::large', grid: '{{1, 2, 3}, {4, 5, 16}}', corner: '16', text: '"(555)"',
+            greeting: '"hello"', letter: '"ello"', ratio: '0.3333333333333333', half: '0.5', done: 'true', primes: '{2, 3, 5}',
+            'first.value': '1', 'second.next': 'nullptr',
+        };
+        assert.deepEqual(Object.keys(expected).map((name) => pause.variables.get(name)), Object.values(expected));
+        // A pointer and a reference give where they point; a char array
+        // all its bytes, the NUL that strtok wrote and those after it.
+        const grid = valueNamed(values, 'grid');
+        assert.deepEqual([grid.kind, grid.size, grid.elements[1].elements[2].size], ['array', 24, 4]);
+        const corner = valueNamed(values, 'corner');
+        assert.deepEqual([corner.kind, corner.target], ['reference', grid.elements[1].elements[2].address]);
+        assert.equal(valueNamed(values, 'cell').target, grid.elements[0].elements[1].address);
+        assert.equal(valueNamed(values, 'first').members.find((member) => member.name === 'next').target,
+            valueNamed(values, 'second').address);
+        const text = valueNamed(values, 'text');
+        assert.deepEqual([...text.bytes], [...Buffer.from('(555)\x00123\x00\x00\x00\x00\x00\x00\x00')]);
+        assert.equal(valueNamed(values, 'space').target, text.address + 5);
+        assert.deepEqual([valueNamed(values, 'greeting').kind, valueNamed(values, 'huge').kind, valueNamed(values, 'ratio').kind],
+            ['pointer', 'integer', 'floating']);
+        assert.equal(valueNamed(values, 'scratch'), undefined, 'a variable-length array is not shown');
+    });
+
+    test('each call of a recursive function is a frame of its own', async () => {
+        const seen = await pausesAt('recursion', ['if (n <= 1)']);
+        const deepest = seen.find((pause) => pause.variables.get('n') === '1');
+        assert.deepEqual(deepest.frames.map((frame) => frame.function), [...Array(10).fill('factorial'), 'main']);
+        assert.deepEqual(deepest.frames.slice(0, -1).map((frame) => frame.variables[0].text), [...Array(10).keys()].map((n) => String(n + 1)));
+        assert.equal(new Set(deepest.frames.map((frame) => frame.call)).size, 11);
+        assert.ok(deepest.frames.slice(1, -1).every((frame) => frame.line === deepest.frames[1].line));
+    });
+});
+
+describe('the frames and subscripts of the programs', () => {
+    test("inside the sort, main's frame with its array, and the cells its line subscripts", async () => {
+        const file = 'bubble/bubbleshrink.cpp';
+        const { pauses } = await stepThrough('bubbleshrink', { breakpoints: [lineOf(file, 'if (a[i] > a[i + 1])')], next: () => 'continue' });
+        const [sort, main] = pauses[0].frames;
+        assert.deepEqual([sort.function, main.function, main.line], ['sortWithShrinkingPasses', 'main', lineOf(file, 'bubble::sortWithShrinkingPasses(a, counter);')]);
+        assert.deepEqual(sort.subscripts.map(({ text, array, indexes }) => ({ text, array, indexes })), [
+            { text: 'a[i]', array: 'a', indexes: [{ variable: 'i', offset: 0 }] },
+            { text: 'a[i + 1]', array: 'a', indexes: [{ variable: 'i', offset: 1 }] },
+        ]);
+        assert.deepEqual(['a', 'counter'].map((name) => valueNamed(main.variables, name)?.text), ['{2, 6, 4, 8, 10, 12, 89, 68, 45, 37}', '0']);
+        // The sort's counter is main's, by reference.
+        assert.equal(valueNamed(sort.variables, 'counter').target, valueNamed(main.variables, 'counter').address);
+    });
+
+    test("salestable's field refers to the entry's member, and its booking line subscripts the table by two", async () => {
+        const file = 'salestable/salestable.cpp';
+        const { pauses } = await stepThrough('salestable', {
+            steps: ['2 3 100\n', '-13\n'], breakpoints: [lineOf(file, 'switch (console::readNumber(field))'), lineOf(file, 'sales[salesPerson][product] += amount;')],
+            next: () => 'continue',
+        });
+        const third = pauses[2];  // the third field read: totalCash
+        const entry = valueNamed(third.frames.find((frame) => frame.function === 'main').variables, 'entry');
+        assert.equal(valueNamed(third.frames[0].variables, 'field').target, entry.members.find((member) => member.name === 'totalCash').address);
+        const booking = pauses.find((pause) => pause.function === 'book');
+        assert.deepEqual(booking.frames[0].subscripts.map(({ array, indexes }) => ({ array, indexes })),
+            [{ array: 'sales', indexes: [{ variable: 'salesPerson', offset: 0 }, { variable: 'product', offset: 0 }] }]);
+    });
+});
