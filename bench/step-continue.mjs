@@ -3,8 +3,8 @@
 // programs of bench/step/ (recursive, numeric and string work) compiled
 // as the page compiles a changed program, as it is and stepped, and the
 // site's eight programs as the build makes them, each with its first
-// golden case's input. Each pair runs interleaved, after three runs of
-// each; medians of `times`.
+// golden case's input, each timed by twenty runs. Each pair runs
+// interleaved, after three runs of each; medians of `times`.
 //
 //   node bench/step-continue.mjs <site folder> <cases.json> [times]   (default 9)
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
@@ -23,25 +23,33 @@ const continued = () => {
     return { check: (line, depth, memory, state) => pauses.at(line, depth, memory, state), pause: () => undefined };
 };
 
-async function timed(module, input, step) {
+// A run takes `repeats` runs of the program, for a program too quick to
+// time by one.
+async function timed(module, input, step, repeats) {
     const start = performance.now();
-    const result = await runDialogue(module, { args: ['program'], steps: input === null ? [] : [input], step });
-    return { ms: performance.now() - start, output: result.output };
+    let output = '';
+    for (let i = 0; i < repeats; ++i) {
+        // The calendar clock stands still, for dicetally's throws.
+        ({ output } = await runDialogue(module, {
+            args: ['program'], steps: input === null ? [] : [input], step: step?.(), realTime: () => 1767225600000,
+        }));
+    }
+    return { ms: (performance.now() - start) / repeats, output };
 }
 
-async function measure(name, plainBytes, steppedBytes, input) {
+async function measure(name, plainBytes, steppedBytes, input, repeats = 1) {
     const [plain, stepped] = [new WebAssembly.Module(plainBytes), new WebAssembly.Module(steppedBytes)];
     const plainTimes = [];
     const steppedTimes = [];
     // The engine compiles a module's hot functions again, optimised, as
     // they run: the first runs are left out.
     for (let i = 0; i < 3; ++i) {
-        await timed(plain, input);
-        await timed(stepped, input, continued());
+        await timed(plain, input, undefined, repeats);
+        await timed(stepped, input, continued, repeats);
     }
     for (let i = 0; i < times; ++i) {
-        const a = await timed(plain, input);
-        const b = await timed(stepped, input, continued());
+        const a = await timed(plain, input, undefined, repeats);
+        const b = await timed(stepped, input, continued, repeats);
         if (a.output !== b.output) {
             throw new Error(`${name}: the stepped run printed something else`);
         }
@@ -70,5 +78,5 @@ for (const program of [...new Set(cases.map((each) => each.program))]) {
     const { files } = cases.find((each) => each.program === program);
     const input = existsSync(`${files}.in`) ? readFileSync(`${files}.in`) : null;
     const wasm = (suffix) => readFileSync(join(site, 'programs', `${program}${suffix}.wasm`));
-    await measure(`${program} (as built)`, wasm(''), wasm('.step'), input);
+    await measure(`${program} (as built, a run of 20)`, wasm(''), wasm('.step'), input, 20);
 }

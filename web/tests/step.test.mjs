@@ -288,6 +288,40 @@ describe(`stepping through a program in ${engine}`, { skip: unavailable(engine) 
         await browser.click('#reset');
     });
 
+    // Programs of the instrumenter's fixture (tests/stepping/), each put in
+    // the editor as a learner's change: Run, then Continue with no
+    // breakpoint, show the same screen; Step goes into the program's own
+    // code, where the panel shows its values.
+    const fixtureSteps = [
+        { name: 'macros', stepTo: 'count += i;', values: { i: '0', count: '13' } },
+        { name: 'classes', stepTo: 'balance_ += amount;', values: { 'this->balance_': '100', amount: '25' } },
+    ];
+    for (const { name, stepTo, values } of fixtureSteps) {
+        test(`${name}, a learner's program, stepped as it runs`, async () => {
+            const text = readFileSync(join(source, 'web/tests/stepping', `${name}.cpp`), 'utf8');
+            await choose('bubbleshrink');
+            await browser.evaluate(`${editorView}.then((view) => view.dispatch({
+                changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(text)} } }))`);
+            const screens = [];
+            for (const button of ['#run-source', '#continue']) {
+                const { run } = await browser.evaluate(shown);
+                await browser.click(button);
+                screens.push((await settled(browser, run, ['ended', 'failed'], compileTimeout)).rows);
+            }
+            assert.deepEqual(screens[1], screens[0]);
+            const line = text.split('\n').findIndex((each) => each.includes(stepTo)) + 1;
+            let seen = await pause(() => browser.click('#step'));
+            while (seen.line !== line) {
+                seen = await step();
+            }
+            for (const [variable, value] of Object.entries(values)) {
+                assert.equal(seen.value(variable)?.value, value, variable);
+            }
+            await stopped(() => browser.click('#stop'));
+            await browser.click('#reset');
+        });
+    }
+
     test('on a phone, the controls answer a tap, and the panel is under the editor', async () => {
         const phone = await launch(engine, { width: 400, height: 800, touch: true });
         try {
