@@ -18,21 +18,19 @@ const decoder = new TextDecoder();
 // Gives the copy of `source` (the file's text) from `tree`, the parsed
 // -ast-dump=json of the file named `file`.
 export function instrument(source, tree, file) {
-    const copy = new Copy(source, file);
+    const copy = new Copy(source);
     markFiles(tree, file);
-    classNames.clear();
-    findClasses(tree);
+    findClasses(copy, tree);
     for (const node of tree.inner ?? []) {
         declaration(copy, node, []);
     }
     return copy.text();
 }
 
-// The file's bytes, the insertions, and the file's functions seen so far.
+// The file's bytes, the insertions, and what the copy ends with.
 class Copy {
-    constructor(source, file) {
+    constructor(source) {
         this.bytes = encoder.encode(source);
-        this.file = file;
         this.lineStarts = [0];
         this.bytes.forEach((byte, at) => {
             if (byte === 0x0A) {
@@ -43,6 +41,7 @@ class Copy {
         this.seen = new Set();  // bodies done: a template's instantiations share them
         this.globals = [];
         this.subscripts = new Map();  // line: the subscripts' JSON texts
+        this.classNames = new Map();  // by id, for members defined outside their class
     }
 
     // An insertion at a byte of the file. At one byte, closing insertions
@@ -119,14 +118,12 @@ function markFiles(tree, file) {
 
 const children = (node) => node.inner ?? [];
 
-// The names of the file's classes by their ids, for member functions
-// defined outside their class.
-const classNames = new Map();
-function findClasses(node) {
+// The names of the file's classes by their ids.
+function findClasses(copy, node) {
     if (node.kind === 'CXXRecordDecl' && node.name !== undefined) {
-        classNames.set(node.id, node.name);
+        copy.classNames.set(node.id, node.name);
     }
-    children(node).forEach(findClasses);
+    children(node).forEach((child) => findClasses(copy, child));
 }
 const isMacro = (location) => location !== undefined && 'expansionLoc' in location;
 
@@ -173,8 +170,11 @@ function skipBlanks(copy, at) {
                 ++at;
             }
         } else if (bytes[at] === 0x2F && bytes[at + 1] === 0x2A) {
-            const close = copy.slice(at + 2, bytes.length).indexOf('*/');
-            at = close < 0 ? bytes.length : at + 2 + encoder.encode(copy.slice(at + 2, bytes.length).slice(0, close)).length + 2;
+            at += 2;
+            while (at < bytes.length && !(bytes[at] === 0x2A && bytes[at + 1] === 0x2F)) {
+                ++at;
+            }
+            at += 2;
         } else {
             return at;
         }
@@ -182,13 +182,13 @@ function skipBlanks(copy, at) {
 }
 
 // The byte after the bracket that closes the one at `at`, past strings,
-// characters and comments.
+// characters (not a digit separator, 1'000) and comments.
 function closingOf(copy, at) {
     const { bytes } = copy;
     let depth = 0;
     for (let i = at; i < bytes.length; ++i) {
         const c = String.fromCharCode(bytes[i]);
-        if (c === '"' || c === "'") {
+        if (c === '"' || (c === "'" && !isWordByte(bytes[i - 1]))) {
             for (++i; i < bytes.length && String.fromCharCode(bytes[i]) !== c; ++i) {
                 i += bytes[i] === 0x5C ? 1 : 0;
             }
@@ -226,7 +226,7 @@ function declaration(copy, node, path) {
     switch (node.kind) {
     case 'FunctionDecl': case 'CXXMethodDecl': case 'CXXConstructorDecl': case 'CXXDestructorDecl':
     case 'CXXConversionDecl':
-        functionDefinition(copy, node, functionName(node, path));
+        functionDefinition(copy, node, functionName(copy, node, path));
         break;
     case 'FunctionTemplateDecl': case 'ClassTemplateDecl': case 'ClassTemplatePartialSpecializationDecl':
         children(node).forEach((child) => declaration(copy, child, path));
@@ -255,8 +255,8 @@ function declaration(copy, node, path) {
 
 // The name a pause gives a function: its own, or Class::name for a member
 // (defined in its class, or outside it).
-function functionName(node, path) {
-    const owner = path.isClass ? path.at(-1) : classNames.get(node.parentDeclContextId);
+function functionName(copy, node, path) {
+    const owner = path.isClass ? path.at(-1) : copy.classNames.get(node.parentDeclContextId);
     return owner === undefined ? node.name : `${owner}::${node.name}`;
 }
 
@@ -266,7 +266,7 @@ function functionName(node, path) {
 function globalVariable(copy, node, path) {
     expressions(copy, node, null);
     // A static member defined outside its class is not a global.
-    if (node.storageClass === 'extern' || path.isClass || classNames.has(node.parentDeclContextId)) {
+    if (node.storageClass === 'extern' || path.isClass || copy.classNames.has(node.parentDeclContextId)) {
         return;
     }
     const names = node.kind === 'DecompositionDecl'
