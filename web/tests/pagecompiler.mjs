@@ -15,7 +15,9 @@ const preambles = new Map();  // kept for the whole run, as the page keeps them
 // Gives { type: 'compiled', wasm, diagnostics } or { type: 'failed',
 // diagnostics }, the diagnostics without their colours; stepped through
 // when `step`.
-export async function compileForPage(site, source, { file = 'learner.cpp', step = false } = {}) {
+// `runWith(run)`, if given, gives the compiler to use in place of run,
+// for a test of a compile that fails.
+export async function compileForPage(site, source, { file = 'learner.cpp', step = false, runWith = (given) => given } = {}) {
     const compiler = join(site, 'compiler');
     const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
     const archives = ['libconsole.a'];
@@ -27,7 +29,7 @@ export async function compileForPage(site, source, { file = 'learner.cpp', step 
         files[archive] = readFileSync(join(compiler, archive));
     }
     const result = await compileProgram({ source, file, step }, {
-        build, files, linking: [...archives, ...build.link, '-o', 'program.wasm'], run, binaryen, preambles,
+        build, files, linking: [...archives, ...build.link, '-o', 'program.wasm'], run: runWith(run), binaryen, preambles,
     });
     return { ...result, diagnostics: result.diagnostics.replace(/\x1b\[[0-9;]*m/g, '') };
 }

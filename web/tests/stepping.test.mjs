@@ -303,6 +303,21 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
         });
     }
 
+    test('a copy that does not compile is told in words, after what the program itself says', async () => {
+        // A compiler that fails the copy (compiled with -w) as a step.h of
+        // its own could.
+        const failingCopy = (run) => async (args, files) => (args.includes('-w')
+            ? { ok: false, files: {}, stdout: '', stderr: 'learner.cpp:4:5: error: a reason the copy gives\n' }
+            : run(args, files));
+        const warned = 'int main()\n{\n    int unused = 0;\n    return 0;\n}\n';
+        const result = await compileForPage(site, warned, { step: true, runWith: failingCopy });
+        assert.equal(result.type, 'failed');
+        const plain = await compileForPage(site, warned);
+        assert.equal(result.diagnostics, `${plain.diagnostics}This program compiles, but the page cannot step through it:`
+            + " its copy for stepping does not compile (line 4: a reason the copy gives).\r\n");
+        assert.match(plain.diagnostics, /warning: unused variable 'unused'/);
+    });
+
     test('a program that does not compile is told as its plain compile tells it', async () => {
         const broken = 'int main()\n{\n    int total = 0\n    return total;\n}\n';
         const plain = await compileForPage(site, broken);
