@@ -42,6 +42,7 @@ class Copy {
         this.globals = [];
         this.subscripts = new Map();  // line: the subscripts' JSON texts
         this.classNames = new Map();  // by id, for members defined outside their class
+        this.records = new Map();  // the file's classes by id, for a typedef's
     }
 
     // An insertion at a byte of the file. At one byte, closing insertions
@@ -122,6 +123,9 @@ const children = (node) => node.inner ?? [];
 function findClasses(copy, node) {
     if (node.kind === 'CXXRecordDecl' && node.name !== undefined) {
         copy.classNames.set(node.id, node.name);
+    }
+    if (node.kind === 'CXXRecordDecl') {
+        copy.records.set(node.id, node);
     }
     children(node).forEach((child) => findClasses(copy, child));
 }
@@ -248,6 +252,9 @@ function declaration(copy, node, path) {
     case 'VarDecl': case 'DecompositionDecl':
         globalVariable(copy, node, path);
         break;
+    case 'TypedefDecl':
+        typedefOfRecord(copy, node, path);
+        break;
     default:
         expressions(copy, node, null);
     }
@@ -257,7 +264,7 @@ function declaration(copy, node, path) {
 // (defined in its class, or outside it).
 function functionName(copy, node, path) {
     const owner = path.isClass ? path.at(-1) : copy.classNames.get(node.parentDeclContextId);
-    return owner === undefined ? node.name : `${owner}::${node.name}`;
+    return owner === undefined || owner === '' ? node.name : `${owner}::${node.name}`;
 }
 
 // A global variable (or a structured binding) at namespace scope, shown at
@@ -283,35 +290,61 @@ function globalVariable(copy, node, path) {
 // classes and enumerations, and a __pagestep_members that lists its data
 // members and bases for a pause, written before its closing brace.
 function classDefinition(copy, node, path) {
-    if (!node.completeDefinition || node.name === undefined) {
+    if (!node.completeDefinition) {
         return;
     }
-    const classPath = Object.assign([...path, node.name], { isClass: true, isLocal: path.isLocal });
-    const shown = [];
+    const classPath = Object.assign([...path, node.name ?? ''], { isClass: true, isLocal: path.isLocal });
     for (const child of children(node)) {
         if (child.kind === 'FieldDecl') {
             expressions(copy, child, null);  // a lambda in its initialiser
-        }
-        if (child.kind === 'FieldDecl' && child.name !== undefined && !child.isImplicit && !typeOf(child).includes('(lambda at ')) {
-            const how = child.isBitfield ? 'bitField' : isReferenceType(typeOf(child)) ? 'memberReference' : 'member';
-            shown.push(`__pagestep::${how}(__pagestep_out, ${JSON.stringify(child.name)}, ${child.name}, __pagestep_nesting);`);
-        } else if (child.kind === 'IndirectFieldDecl') {
-            shown.push(`__pagestep::member(__pagestep_out, ${JSON.stringify(child.name)}, ${child.name}, __pagestep_nesting);`);
         } else {
             declaration(copy, child, classPath);
         }
     }
+    const close = node.range.end.offset;
+    if (node.name !== undefined && copy.bytes[close] === 0x7D && !copy.seen.has(close)) {
+        copy.seen.add(close);
+        copy.insert(close, ' public: void __pagestep_members(__pagestep::Writer& __pagestep_out,'
+            + ` __pagestep::Nesting __pagestep_nesting) const { ${membersOf(node, '').join(' ')} } `);
+    }
+}
+
+// The calls that list a class's data members and bases for a pause, each
+// member named `${object}member`.
+function membersOf(node, object) {
+    const shown = [];
     for (const base of node.bases ?? []) {
         const type = base.type?.qualType ?? '';
         if (isShown(type) && !type.includes('(anonymous')) {
-            shown.unshift(`__pagestep::member(__pagestep_out, ${JSON.stringify(type)}, static_cast<const ${type}&>(*this), __pagestep_nesting);`);
+            shown.push(`__pagestep::member(__pagestep_out, ${JSON.stringify(type)}, static_cast<const ${type}&>(${object || '*this'}), __pagestep_nesting);`);
         }
     }
-    const close = node.range.end.offset;
-    if (copy.bytes[close] === 0x7D && !copy.seen.has(close)) {
-        copy.seen.add(close);
-        copy.insert(close, ` public: void __pagestep_members(__pagestep::Writer& __pagestep_out, __pagestep::Nesting __pagestep_nesting) const { ${shown.join(' ')} } `);
+    for (const child of children(node)) {
+        const isField = child.kind === 'FieldDecl' && child.name !== undefined && !child.isImplicit
+            && !typeOf(child).includes('(lambda at ');
+        if (isField || child.kind === 'IndirectFieldDecl') {
+            const how = child.isBitfield ? 'bitField' : isReferenceType(typeOf(child)) ? 'memberReference' : 'member';
+            shown.push(`__pagestep::${how}(__pagestep_out, ${JSON.stringify(child.name)}, ${object}${child.name}, __pagestep_nesting);`);
+        }
     }
+    return shown;
+}
+
+// typedef struct { ... } Point;: a class with no name of its own, shown by
+// a __pagestep_members beside the typedef, which argument-dependent lookup
+// finds (not within a function, where no function may be defined).
+function typedefOfRecord(copy, node, path) {
+    const [type] = children(node);
+    const record = copy.records.get(type?.decl?.id);
+    const where = extent(copy, node);
+    const semicolon = where === null ? -1 : skipBlanks(copy, where.to);
+    if (type?.kind !== 'RecordType' || !type.isTagOwned || record?.name !== undefined || path.isLocal || path.isClass
+        || copy.bytes[semicolon] !== 0x3B) {
+        return;
+    }
+    copy.insert(semicolon + 1, ' [[maybe_unused]] inline void __pagestep_members(__pagestep::Writer& __pagestep_out,'
+        + ` __pagestep::Nesting __pagestep_nesting, const ${node.name}& __pagestep_value) {`
+        + ` ${membersOf(record, '__pagestep_value.').join(' ')} }`, true);
 }
 
 // An enumeration of the file with a name: beside it, a __pagestep_enum

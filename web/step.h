@@ -520,6 +520,14 @@ void value(Writer& out, const T& shown, int nesting)
             shown.__pagestep_members(out, nesting);
         }
         out.close(']');
+    } else if constexpr (requires { __pagestep_members(out, nesting, shown); }) {
+        kind(out, "struct");  // typedef struct { ... } Name;
+        out.field("members");
+        out.open('[');
+        if (nesting < shownNesting) {
+            __pagestep_members(out, nesting, shown);
+        }
+        out.close(']');
     } else if constexpr (Text<Type>) {
         kind(out, "string");
         out.field("bytes");

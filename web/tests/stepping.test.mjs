@@ -401,6 +401,18 @@ describe('what a pause shows', () => {
         assert.equal(valueNamed(values, 'scratch'), undefined, 'a variable-length array is not shown');
     });
 
+    test("a typedef'd struct by its members, a lambda's frame over its member function's, UTF-8 text and a shadowed name", async () => {
+        const seen = await pausesAt('odds', ['count += m;', '*cell += total;', 'std::printf(']);
+        const [inLambda, inLoop, last] = [seen.find((pause) => pause.function === 'lambda'),
+            seen.find((pause) => pause.variables.has('i')), seen.at(-1)];
+        assert.deepEqual(inLambda.frames.map((frame) => frame.function), ['lambda', 'Counter::addTwice', 'main']);
+        assert.equal(valueNamed(inLambda.frames[1].variables, 'this').pointee.members[0].text, '0');
+        // The loop's total, then main's: both, the inner one last.
+        assert.deepEqual(inLoop.frames[0].variables.filter((value) => value.name === 'total').map((value) => value.text), ['0', '0']);
+        assert.deepEqual(['point', 'point.x', 'point.y', 'seen', 'values'].map((name) => last.variables.get(name)),
+            ['{x 3, y 4}', '3', '4', '{{first "é", second 2}}', '{2, 4, 6}']);
+    });
+
     test('each call of a recursive function is a frame of its own', async () => {
         const seen = await pausesAt('recursion', ['if (n <= 1)']);
         const deepest = seen.find((pause) => pause.variables.get('n') === '1');
