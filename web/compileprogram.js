@@ -34,8 +34,12 @@ export async function compileProgram({ source, file, step }, { build, files, lin
     }
     // Without binaryen's own optimisations after it, asyncify takes a fifth
     // of the time, for a program some 60 % larger, which nobody notices.
+    // A stepped copy is optimised: else each of its calls keeps every local
+    // that asyncify saves, and takes so much more of the engine's own stack
+    // that a recursion which a Run takes 10,000 calls deep ends at 3,000
+    // (some 0.4 s more a compile, under Node).
     const module = binaryen.readBinary(result.linked);
-    binaryen.setOptimizeLevel(0);
+    binaryen.setOptimizeLevel(step ? 1 : 0);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
     module.runPasses(['asyncify']);
     const wasm = module.emitBinary();

@@ -27,8 +27,10 @@ const asyncifyRewinding = 2;
 // that say where that stack starts and ends, then the stack. The program's
 // stack may reach down there while the program runs, but not while it
 // waits; below that, the first kilobyte is a null pointer's neighbourhood.
+// A wait keeps some 30 bytes for each call it is within: a program paused
+// 8,000 calls deep in a recursion, as stepping does, needs about 256 KiB.
 const asyncData = 1024;
-const asyncStackSize = 32768;
+const asyncStackSize = 262144;
 const asyncEnd = asyncData + 8 + asyncStackSize;
 const stackNeeded = 1024 * 1024;  // at least, for a program of the page
 

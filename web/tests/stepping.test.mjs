@@ -413,6 +413,18 @@ describe('what a pause shows', () => {
             ['{x 3, y 4}', '3', '4', '{{first "é", second 2}}', '{2, 4, 6}']);
     });
 
+    test('a recursion 8,000 calls deep runs stepped as it runs, and pauses at its bottom with every frame', async () => {
+        const deep = ['#include <cstdio>', 'int walk(int n)', '{', '    if (n == 0) {', '        return 1;', '    }',
+            '    const int below = walk(n - 1);', '    return (below * 31 + n) % 1000003;', '}', 'int main()', '{',
+            '    std::printf("%d\\n", walk(8000));', '    return 0;', '}', ''].join('\n');
+        const [plain, stepped] = [await compileForPage(site, deep), await compileForPage(site, deep, { step: true })];
+        const ran = await runDialogue(plain.wasm, { args: ['deep'] });
+        const seen = [];
+        const result = await runDialogue(stepped.wasm, { args: ['deep'], step: pausing({ breakpoints: [5], next: () => 'continue' }, seen) });
+        assert.deepEqual(result, ran);
+        assert.deepEqual([seen.length, seen[0].frames.length], [1, 8002]);
+    });
+
     test('each call of a recursive function is a frame of its own', async () => {
         const seen = await pausesAt('recursion', ['if (n <= 1)']);
         const deepest = seen.find((pause) => pause.variables.get('n') === '1');
