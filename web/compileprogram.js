@@ -32,12 +32,13 @@ export async function compileProgram({ source, file, step }, { build, files, lin
     if (result.type === 'failed') {
         return result;
     }
-    // Without binaryen's own optimisations after it, asyncify takes a fifth
-    // of the time, for a program some 60 % larger, which nobody notices.
-    // A stepped copy is optimised: else each of its calls keeps every local
-    // that asyncify saves, and takes so much more of the engine's own stack
-    // that a recursion which a Run takes 10,000 calls deep ends at 3,000
-    // (some 0.4 s more a compile, under Node).
+    // Without binaryen's own optimisations, asyncify takes a fifth of the
+    // time, for a program some 60 % larger, which nobody notices. A stepped
+    // copy is optimised (some 0.4 s more under Node): else each of its calls
+    // keeps every local that asyncify makes, in the engine's own stack and
+    // in a wait's, so that a recursion which a Run takes 10,000 calls deep
+    // ended at 3,000 when stepped (merging the locals after asyncify
+    // spares the engine's stack, but not a wait's).
     const module = binaryen.readBinary(result.linked);
     binaryen.setOptimizeLevel(step ? 1 : 0);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
