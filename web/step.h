@@ -427,6 +427,8 @@ Size lengthOf(const T& range)
 template <typename T, Size... I>
 void tupleElements(Writer& out, const T& tuple, int nesting, Sequence<Size, I...> /*indexes*/)
 {
+    out.field("length");
+    out.number(sizeof...(I));
     out.field("elements");
     out.open('[');
     (element(out, I, get<I>(tuple), nesting + 1), ...);
@@ -735,7 +737,10 @@ template <typename T>
 constexpr void __pagestep_var(__pagestep::Frame& frame, int slot, const char* name, T& variable)
 {
     if (!__builtin_is_constant_evaluated()) {
-        frame.slots[slot] = {name, __builtin_addressof(variable), &__pagestep::showVariable<T>};
+        __pagestep::Slot& kept = frame.slots[slot];
+        kept.name = name;
+        kept.address = __builtin_addressof(variable);
+        kept.show = &__pagestep::showVariable<T>;
     }
 }
 // A number, character or pointer that the function only reads: a copy of
@@ -756,13 +761,19 @@ template <typename T>
 constexpr void __pagestep_ref(__pagestep::Frame& frame, int slot, const char* name, T& variable)
 {
     if (!__builtin_is_constant_evaluated()) {
-        frame.slots[slot] = {name, __builtin_addressof(variable), &__pagestep::showReference<T>};
+        __pagestep::Slot& kept = frame.slots[slot];
+        kept.name = name;
+        kept.address = __builtin_addressof(variable);
+        kept.show = &__pagestep::showReference<T>;
     }
 }
 template <typename T>
 constexpr void __pagestep_this(__pagestep::Frame& frame, int slot, T& object)
 {
     if (!__builtin_is_constant_evaluated()) {
-        frame.slots[slot] = {"this", __builtin_addressof(object), &__pagestep::showThis<T>};
+        __pagestep::Slot& kept = frame.slots[slot];
+        kept.name = "this";
+        kept.address = __builtin_addressof(object);
+        kept.show = &__pagestep::showThis<T>;
     }
 }

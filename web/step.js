@@ -129,7 +129,7 @@ function textOf(value) {
         return value.bytes !== undefined ? quoted(value.bytes.subarray(0, (value.bytes.indexOf(0) + 1 || value.bytes.length + 1) - 1))
             : listed(value.elements.map((element) => element.text), value.length);
     case 'container': case 'tuple':
-        return listed(value.elements.map((element) => element.text), value.length ?? value.elements.length);
+        return listed(value.elements.map((element) => element.text), value.length);
     case 'struct':
         return `{${value.members.map((member) => `${member.name} ${member.text}`).join(', ')}}`;
     case 'string':
