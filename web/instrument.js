@@ -43,6 +43,7 @@ class Copy {
         this.subscripts = new Map();  // line: the subscripts' JSON texts
         this.classNames = new Map();  // by id, for members defined outside their class
         this.records = new Map();  // the file's classes by id, for a typedef's
+        this.bitFields = new Set();  // the ids of the file's bit-fields
     }
 
     // An insertion at a byte of the file. At one byte, closing insertions
@@ -126,6 +127,9 @@ function findClasses(copy, node) {
     }
     if (node.kind === 'CXXRecordDecl') {
         copy.records.set(node.id, node);
+    }
+    if (node.kind === 'FieldDecl' && node.isBitfield) {
+        copy.bitFields.add(node.id);
     }
     children(node).forEach((child) => findClasses(copy, child));
 }
@@ -377,11 +381,12 @@ function enumeration(copy, node, isInClass) {
 // What a function has while its body is instrumented: its variables'
 // slots, in scope now and at most, and whether it has jumps.
 class Scope {
-    constructor(readOnly) {
+    constructor(readOnly, bitFields) {
         this.count = 0;
         this.most = 0;
         this.hasJumps = false;
         this.readOnly = readOnly;  // the ids of variables that are only read
+        this.bitFields = bitFields;
     }
 
     // A slot for each variable, as it comes into scope.
@@ -397,8 +402,8 @@ const registered = (slots) => slots.map((slot) => ` ${slotCall(slot)};`).join(''
 const slotCall = ({ name, slot, how }) => `__pagestep_${how}(__pagestep_f, ${slot}, ${JSON.stringify(name)}, ${name})`;
 
 // The variables that a declaration declares, each with how it is shown;
-// those that nothing can show (a lambda, a variable-length array) are left
-// out.
+// those that nothing can show (a lambda, a variable-length array, a
+// binding to a bit-field, which has no address) are left out.
 function declared(node, scope) {
     const variables = [];
     for (const child of node.kind === 'DeclStmt' ? children(node) : [node]) {
@@ -407,7 +412,9 @@ function declared(node, scope) {
             variables.push({ name: child.name, how: howShown(child, scope) });
         } else if (child.kind === 'DecompositionDecl') {
             for (const binding of children(child).filter((part) => part.kind === 'BindingDecl')) {
-                variables.push({ name: binding.name, how: 'var' });
+                if (!scope.bitFields.has(children(binding)[0]?.referencedMemberDecl)) {
+                    variables.push({ name: binding.name, how: 'var' });
+                }
             }
         }
     }
@@ -455,7 +462,7 @@ function functionDefinition(copy, node, name, lambdaBody = null) {
         return;
     }
     copy.seen.add(where.from);
-    const scope = new Scope(readOnly(node, body));
+    const scope = new Scope(readOnly(node, body), copy.bitFields);
     const parameters = children(node).filter((child) => child.kind === 'ParmVarDecl' && child.name !== undefined
         && !child.isParameterPack && isShown(typeOf(child)) && !typeOf(child).includes('...'));
     const isMember = node.kind !== 'FunctionDecl' && node.storageClass !== 'static' && lambdaBody === null;

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
     Node first{1, &second};
     std::vector<int> primes{2, 3, 5};
     Flags flags{1, 5};
+    auto [isReady, flagCount] = flags;
     Number number{};
     number.whole = 65;
     Colour colour = blue;
@@ -54,8 +55,8 @@ int main(int argc, char* argv[])
     bool done = ticks == 3;
     std::printf("%d %d %d %d %d %d %d %d %d %d %s %s %c %d %g %g %d %s\n", ticks,
                 scratch[length - 1], static_cast<int>(huge >> 98), first.next->value, primes[2],
-                flags.count, number.whole, static_cast<int>(colour), static_cast<int>(size), corner,
-                text, space, *letter, *cell, ratio, static_cast<double>(half), done ? 1 : 0,
-                argv[0]);
+                flagCount + static_cast<int>(isReady) - 1, number.whole, static_cast<int>(colour),
+                static_cast<int>(size), corner, text, space, *letter, *cell, ratio,
+                static_cast<double>(half), done ? 1 : 0, argv[0]);
     return 0;
 }
