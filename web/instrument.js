@@ -219,8 +219,10 @@ function withSemicolon(copy, to) {
 
 const typeOf = (node) => node.type?.desugaredQualType ?? node.type?.qualType ?? '';
 const isReferenceType = (type) => /&\s*$/.test(type);
-// Types that nothing shows: a lambda's, and a variable-length array's.
-const isShown = (type) => !type.includes('(lambda at ') && !/\[[^\]]*[A-Za-z_][^\]]*\]/.test(type.replace(/\(\*\)|\(&\)/g, ''));
+// Types that nothing shows: a lambda's, a variable-length array's, and a
+// reference to a function, which is no object.
+const isShown = (type) => !type.includes('(lambda at ') && !/\(&\)\s*\(/.test(type)
+    && !/\[[^\]]*[A-Za-z_][^\]]*\]/.test(type.replace(/\(\*\)|\(&\)/g, ''));
 
 // ---- Declarations of the file's scopes ----
 

@@ -500,7 +500,8 @@ void value(Writer& out, const T& shown, int nesting)
     } else if constexpr (__is_pointer(Type)) {
         kind(out, "pointer");
         out.field("target");
-        out.number(numberOf(shown));
+        out.number(
+            __builtin_bit_cast(__UINTPTR_TYPE__, static_cast<Type>(shown)));  // a function's too
         if constexpr (isCharacter<Plain<typename Parts<Type>::Pointee>>) {
             if (shown != nullptr) {
                 out.field("text");

@@ -2,7 +2,8 @@
 // structs, a local enumeration, a pointer to member, std::function,
 // mutual recursion, a static local, shadowing, if constexpr, a lambda that
 // captures this, an if with structured bindings, several declarators of
-// different kinds in one declaration, and UTF-8 text.
+// different kinds in one declaration, pointers and references to
+// functions and arrays, and UTF-8 text.
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -34,6 +35,11 @@ bool isEven(int n)
 bool isOdd(int n)
 {
     return n == 0 ? false : isEven(n - 1);
+}
+
+int twice(int n)
+{
+    return 2 * n;
 }
 
 int calls()
@@ -79,6 +85,13 @@ int main(void)
     for (int each : {7, 8})
         total += each;
     const char* const names[] = {"zero", "ünï"};
+    int (*operation)(int) = twice;
+    int (&sameOperation)(int) = twice;
+    int (*table[2])(int) = {twice, nullptr};
+    int(&allValues)[3] = values;
+    const void* nowhere = nullptr;
+    total +=
+        operation(1) + sameOperation(1) + table[0](1) + allValues[0] + (nowhere == nullptr ? 1 : 0);
     std::printf("%d %d %d %d %d %d %d %d %d %s %d %d\n", point.*field, step, counter.count, scaled,
                 seen["é"], total, calls(), isEven(10) ? 1 : 0, sizeOf(1.0) + sizeOf('c'), names[1],
                 values[2], 2);
