@@ -9,11 +9,12 @@
 //   node bench/step-continue.mjs <site folder> <cases.json> [times]   (default 9)
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
-import { Pauses } from '../web/pause.js';
-import { runDialogue } from '../web/tests/harness.mjs';
-import { compileForPage } from '../web/tests/pagecompiler.mjs';
+import { Pauses } from '../web/site/step/pause.js';
+import { runDialogue } from '../web/tests/node/harness.mjs';
 
 const [site, casesFile, times = 9] = process.argv.slice(2);
+process.env.SITE = site;  // for pagecompile.mjs, which compiles as the page does
+const { compileForPage } = await import('../web/tests/node/pagecompile.mjs');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // A run stepped with Continue from the start: the first line asks the
@@ -67,7 +68,7 @@ console.log(`${''.padEnd(34)}${'plain'.padStart(9)}${'Continue'.padStart(11)}${'
 const folder = join(import.meta.dirname, 'step');
 for (const file of readdirSync(folder).filter((name) => name.endsWith('.cpp'))) {
     const source = readFileSync(join(folder, file), 'utf8');
-    const [plain, stepped] = [await compileForPage(site, source, { file }), await compileForPage(site, source, { file, step: true })];
+    const [plain, stepped] = [await compileForPage(source, { file }), await compileForPage(source, { file, step: true })];
     if (plain.type !== 'compiled' || stepped.type !== 'compiled') {
         throw new Error(`${file}: ${plain.diagnostics}${stepped.diagnostics}`);
     }

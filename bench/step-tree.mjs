@@ -9,9 +9,9 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync, gunzipSync } from 'node:zlib';
-import { run } from '../web/clangnode.mjs';
-import { put } from '../web/filetree.js';
-import { preambleFile, preambleHeader, syntaxTree } from '../web/syntaxtree.js';
+import { run } from '../web/build/clangnode.mjs';
+import { put } from '../web/site/edit/filetree.js';
+import { preambleFile, preambleHeader, syntaxTree } from '../web/site/step/syntaxtree.js';
 
 const [site] = process.argv.slice(2);
 const compiler = join(site, 'compiler');

@@ -1,0 +1,335 @@
+// The few calls of the WebAssembly System Interface (preview 1) that the
+// programs make, for a program run in a web page or under Node: three
+// standard streams, arguments and environment, the clocks, poll and exit.
+// There is no file system.
+//
+// A program waits for its standard input without blocking the page: it is
+// built with binaryen's asyncify (wasm-opt --asyncify), which lets fd_read,
+// fd_write and poll_oneoff unwind the program's stack when they must wait,
+// and rewind it when the input, the room for output or the time has come.
+
+import { joined } from '../bytes.js';
+
+const errno = { success: 0, badf: 8, inval: 28, spipe: 70 };
+const fileType = { unknown: 0, characterDevice: 2 };
+const rights = { fdRead: 1n << 1n, fdWrite: 1n << 6n, pollFdReadwrite: 1n << 27n };
+const clockId = { realtime: 0, monotonic: 1, processCputime: 2, threadCputime: 3 };
+const eventType = { clock: 0, fdRead: 1, fdWrite: 2 };
+const subscriptionSize = 48;
+const eventSize = 32;
+const subscriptionClockAbstime = 1;
+
+// The states of asyncify's exported asyncify_get_state().
+const asyncifyUnwinding = 1;
+const asyncifyRewinding = 2;
+// The program's own stack is at the start of memory, below its data, and
+// grows down from __global_base towards address 0 (the build links it so,
+// and exports __stack_pointer): one that overflows goes below 0 and traps.
+// At its bottom, asyncify keeps the stack of a program that waits: 8 bytes
+// that say where that stack starts and ends, then the stack. The program's
+// stack may reach down there while the program runs, but not while it
+// waits; below that, the first kilobyte is a null pointer's neighbourhood.
+// A wait keeps some 30 bytes for each call it is within: a program paused
+// 8,000 calls deep in a recursion, as stepping does, needs about 256 KiB.
+const asyncData = 1024;
+const asyncStackSize = 262144;
+const asyncEnd = asyncData + 8 + asyncStackSize;
+const stackNeeded = 1024 * 1024;  // at least, for a program of the page
+
+const encoder = new TextEncoder();
+
+// Thrown by proc_exit: it ends the program, whatever it was doing.
+class ProgramExit extends Error {
+    constructor(status) {
+        super(`exit status ${status}`);
+        this.status = status;
+    }
+}
+
+// What run() throws when the program's stack is spent, or the engine's own
+// stack in a deep call that keeps little on the program's (a RangeError,
+// or Firefox's "too much recursion").
+const stackOverflow = () => new Error('stack overflow');
+const isEngineStackOverflow = (error) => error instanceof RangeError || /too much recursion/.test(error?.message);
+
+// The "KEY=VALUE" strings of an environment object.
+function environmentStrings(environment) {
+    return Object.entries(environment).map(([name, value]) => `${name}=${value}`);
+}
+
+export class Wasi {
+    // args: the program's arguments, its name first; env: an object of
+    //   environment variables;
+    // stdin: read(size) gives a Uint8Array of at most `size` bytes, or a
+    //   promise of one; an empty one is the end of input;
+    // stdout, stderr: write(bytes) takes a Uint8Array to show, and gives
+    //   nothing, or a promise when the program must wait before it writes
+    //   more;
+    // terminal: whether the streams are a terminal (isatty() is true);
+    // realTime: the calendar clock in milliseconds since 1970 (Date.now);
+    // step: for a program stepped through (step.h), check(line, depth,
+    //   memory, state) says whether it pauses before that line of a call at
+    //   that depth, and may write into the program's memory at `state`
+    //   where it pauses next; pause(text) takes the pause's text and gives
+    //   nothing, or a promise that the next Step resolves.
+    constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now, step }) {
+        this.args = args.map((text) => encoder.encode(`${text}\0`));
+        this.environment = environmentStrings(env).map((text) => encoder.encode(`${text}\0`));
+        this.stdin = stdin;
+        this.outputs = [null, stdout, stderr];
+        this.terminal = terminal;
+        this.realTime = realTime;
+        this.instance = null;
+        this.waiting = null;  // the promise that an unwound call waits for
+        this.waitResult = undefined;  // what it gave, for the rewound call
+        this.imports = { wasi_snapshot_preview1: this.#calls() };
+        if (step !== undefined) {
+            const decoder = new TextDecoder();
+            let text = '';  // of the pause, as it comes in parts
+            this.imports.step = {
+                check: (line, depth, state) => (step.check(line, depth, this.instance.exports.memory, state) ? 1 : 0),
+                pause: (part, size, isLast) => this.#mayWait(() => {
+                    text += decoder.decode(this.#bytes(part, size));
+                    const whole = text;
+                    text = isLast ? '' : text;
+                    return isLast ? step.pause(whole) : undefined;
+                }, () => undefined),
+            };
+        }
+    }
+
+    // Runs the program of `module` (a WebAssembly.Module built with
+    // asyncify) to its end; gives its exit status.
+    async run(module) {
+        for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+            if (!Object.hasOwn(this.imports, from) || !Object.hasOwn(this.imports[from], name)) {
+                throw new Error(`the program imports ${from}.${name}, which is not provided`);
+            }
+        }
+        this.instance = await WebAssembly.instantiate(module, this.imports);
+        const { exports } = this.instance;
+        if (!(exports.__stack_pointer instanceof WebAssembly.Global)
+            || (exports.__global_base?.value ?? 0) < stackNeeded) {
+            throw new Error('the program has no stack of 1 MiB at the start of memory');
+        }
+        this.#view().setUint32(asyncData, asyncData + 8, true);
+        this.#view().setUint32(asyncData + 4, asyncEnd, true);
+
+        try {
+            for (;;) {
+                exports._start();
+                if (exports.asyncify_get_state() !== asyncifyUnwinding) {
+                    return 0;  // main returned 0 without calling exit()
+                }
+                exports.asyncify_stop_unwind();
+                this.waitResult = await this.waiting;
+                this.waiting = null;
+                exports.asyncify_start_rewind(asyncData);
+            }
+        } catch (error) {
+            if (error instanceof ProgramExit) {
+                return error.status;
+            }
+            if (exports.__stack_pointer.value < 0 || isEngineStackOverflow(error)) {
+                throw stackOverflow();
+            }
+            throw error;
+        }
+    }
+
+    #view() {
+        return new DataView(this.instance.exports.memory.buffer);
+    }
+
+    #bytes(address, length) {
+        return new Uint8Array(this.instance.exports.memory.buffer, address, length);
+    }
+
+    // The buffers of an iovec array, each a view of the program's memory.
+    #buffers(iovs, count) {
+        const view = this.#view();
+        const buffers = [];
+        for (let i = 0; i < count; ++i) {
+            const address = view.getUint32(iovs + 8 * i, true);
+            const length = view.getUint32(iovs + 8 * i + 4, true);
+            buffers.push(this.#bytes(address, length));
+        }
+        return buffers;
+    }
+
+    // A call that may have to wait: `begin` gives a value, or a promise of
+    // one, which `finish` then stores. When it is a promise, the program's
+    // stack is unwound and run() waits for it; the program then calls the
+    // same function again, now rewinding, and it finishes with the value.
+    #mayWait(begin, finish) {
+        const { exports } = this.instance;
+        if (exports.asyncify_get_state() === asyncifyRewinding) {
+            exports.asyncify_stop_rewind();
+            return finish(this.waitResult);
+        }
+        const value = begin();
+        if (!(value instanceof Promise)) {
+            return finish(value);
+        }
+        // The wait would write over the program's stack.
+        if (exports.__stack_pointer.value < asyncEnd) {
+            throw stackOverflow();
+        }
+        this.waiting = value;
+        exports.asyncify_start_unwind(asyncData);
+        return errno.success;  // not seen by the program: it is unwound
+    }
+
+    // Writes the NUL-ended strings, and a pointer to each, into the
+    // program's arrays.
+    #putStrings(strings, pointers, buffer) {
+        const view = this.#view();
+        for (const [index, bytes] of strings.entries()) {
+            view.setUint32(pointers + 4 * index, buffer, true);
+            this.#bytes(buffer, bytes.length).set(bytes);
+            buffer += bytes.length;
+        }
+        return errno.success;
+    }
+
+    #putSizes(strings, countAddress, sizeAddress) {
+        const view = this.#view();
+        view.setUint32(countAddress, strings.length, true);
+        view.setUint32(sizeAddress, strings.reduce((sum, bytes) => sum + bytes.length, 0), true);
+        return errno.success;
+    }
+
+    #nanoseconds(clock) {
+        if (clock === clockId.realtime) {
+            return BigInt(Math.round(this.realTime())) * 1_000_000n;
+        }
+        return BigInt(Math.round(performance.now() * 1e6));
+    }
+
+    #calls() {
+        return {
+            args_get: (pointers, buffer) => this.#putStrings(this.args, pointers, buffer),
+            args_sizes_get: (count, size) => this.#putSizes(this.args, count, size),
+            environ_get: (pointers, buffer) => this.#putStrings(this.environment, pointers, buffer),
+            environ_sizes_get: (count, size) => this.#putSizes(this.environment, count, size),
+
+            clock_res_get: (clock, resolution) => {
+                if (!Object.values(clockId).includes(clock)) {
+                    return errno.inval;
+                }
+                this.#view().setBigUint64(resolution, 1_000_000n, true);
+                return errno.success;
+            },
+            clock_time_get: (clock, precision, time) => {
+                if (!Object.values(clockId).includes(clock)) {
+                    return errno.inval;
+                }
+                this.#view().setBigUint64(time, this.#nanoseconds(clock), true);
+                return errno.success;
+            },
+
+            fd_fdstat_get: (fd, stat) => {
+                if (fd > 2) {
+                    return errno.badf;
+                }
+                const view = this.#view();
+                const base = rights.pollFdReadwrite | (fd === 0 ? rights.fdRead : rights.fdWrite);
+                view.setUint8(stat, this.terminal ? fileType.characterDevice : fileType.unknown);
+                view.setUint16(stat + 2, 0, true);
+                view.setBigUint64(stat + 8, base, true);
+                view.setBigUint64(stat + 16, 0n, true);
+                return errno.success;
+            },
+            fd_close: (fd) => (fd > 2 ? errno.badf : errno.success),
+            fd_seek: (fd) => (fd > 2 ? errno.badf : errno.spipe),
+
+            fd_read: (fd, iovs, iovsCount, readCount) => {
+                if (fd !== 0) {
+                    return errno.badf;
+                }
+                const buffers = this.#buffers(iovs, iovsCount);
+                const room = buffers.reduce((sum, buffer) => sum + buffer.length, 0);
+                return this.#mayWait(
+                    () => this.stdin.read(room),
+                    (bytes) => {
+                        let done = 0;
+                        for (const buffer of this.#buffers(iovs, iovsCount)) {
+                            const part = bytes.subarray(done, done + buffer.length);
+                            buffer.set(part);
+                            done += part.length;
+                        }
+                        this.#view().setUint32(readCount, done, true);
+                        return errno.success;
+                    });
+            },
+            fd_write: (fd, iovs, iovsCount, writtenCount) => {
+                if (fd !== 1 && fd !== 2) {
+                    return errno.badf;
+                }
+                const bytes = joined(this.#buffers(iovs, iovsCount));
+                return this.#mayWait(() => this.outputs[fd].write(bytes), () => {
+                    this.#view().setUint32(writtenCount, bytes.length, true);
+                    return errno.success;
+                });
+            },
+
+            // The standard streams are always ready: a read waits in fd_read
+            // itself. With no stream to watch, poll waits for the first
+            // clock subscription that comes due.
+            poll_oneoff: (subscriptions, events, count, eventCount) =>
+                this.#mayWait(
+                    () => this.#poll(subscriptions, count),
+                    (ready) => {
+                        const view = this.#view();
+                        for (const [index, event] of ready.entries()) {
+                            const at = events + eventSize * index;
+                            this.#bytes(at, eventSize).fill(0);
+                            view.setBigUint64(at, event.userdata, true);
+                            view.setUint16(at + 8, event.error, true);
+                            view.setUint8(at + 10, event.type);
+                        }
+                        view.setUint32(eventCount, ready.length, true);
+                        return errno.success;
+                    }),
+
+            proc_exit: (status) => {
+                throw new ProgramExit(status);
+            },
+        };
+    }
+
+    // The events of the subscriptions that are ready, or a promise of the
+    // first clock's event.
+    #poll(subscriptions, count) {
+        const view = this.#view();
+        const ready = [];
+        let firstClock = null;
+        for (let i = 0; i < count; ++i) {
+            const at = subscriptions + subscriptionSize * i;
+            const userdata = view.getBigUint64(at, true);
+            const type = view.getUint8(at + 8);
+            if (type === eventType.clock) {
+                const clock = view.getUint32(at + 16, true);
+                let timeout = view.getBigUint64(at + 24, true);
+                if (view.getUint16(at + 40, true) & subscriptionClockAbstime) {
+                    timeout -= this.#nanoseconds(clock);
+                }
+                if (firstClock === null || timeout < firstClock.timeout) {
+                    firstClock = { userdata, timeout };
+                }
+            } else {
+                const fd = view.getUint32(at + 16, true);
+                const usable = type === eventType.fdRead ? fd === 0 : fd === 1 || fd === 2;
+                ready.push({ userdata, type, error: usable ? errno.success : errno.badf });
+            }
+        }
+        if (ready.length > 0 || firstClock === null) {
+            return ready;
+        }
+        const milliseconds = Number(firstClock.timeout > 0n ? firstClock.timeout : 0n) / 1e6;
+        return new Promise((resolve) => {
+            setTimeout(() => resolve([{ userdata: firstClock.userdata, type: eventType.clock, error: 0 }]),
+                milliseconds);
+        });
+    }
+}

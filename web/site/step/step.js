@@ -1,0 +1,342 @@
+// Stepping through a program in the page: Step, Step over, Step out and
+// Continue, the line where the program is paused (marked in the editor,
+// stepmarks.js), and the Variables panel. The program stepped is a copy of its file with
+// a call before each statement (instrument.js, step.h): the build makes the
+// copies of the site's programs (programs/NAME.step.wasm), and the page
+// compiles the copy of a changed one. It runs in the program's worker as a
+// plain Run does, and pauses where pause.js says.
+import { compile } from '../edit/compile.js';
+
+// A pause, as step.h writes it (JSON), in the form the page shows:
+//
+//   { line, function, frames, globals }
+//
+// frames: every call of the file's functions from the innermost out, each
+//   { function, line, call, variables, subscripts }: the line where it
+//   stands, `call` a number of its own (a recursive function's calls each
+//   have one), the parameters and variables in scope there, and the
+//   subscripts of that line (instrument.js): { text, array, indexes },
+//   each index { variable, offset } or, a constant, { offset }
+//   (`sales[salesPerson][product]`, `a[i + 1]`: i with offset 1);
+// globals: the file's global variables.
+//
+// A value: { name (or index, for an element), kind, text, address, size }
+// and by its kind:
+//   integer, char, bool, enum: value (an integer's as its decimal digits;
+//     a char's code), and an enumeration's enumerator where it has a name;
+//   floating: value (a Number);
+//   pointer: target (an address, 0 for a null pointer), text (the bytes it
+//     points at up to a NUL, for a pointer to characters), pointee (for
+//     `this`: the object);
+//   reference: target, value (what it refers to);
+//   array, container, tuple: elements (each a value with its index; of an
+//     array of arrays, rows), length; an array of characters has bytes,
+//     all of them to its size, NULs and what follows them included;
+//   struct: members (values with names; bases by their class's name);
+//   string: bytes, length;
+//   optional: empty (true), or value;
+//   other: nothing more.
+// Addresses and sizes are those of the program's memory. Bytes are
+// Uint8Arrays; text is a value as the panel writes it.
+export function pauseOf(text) {
+    const { frames, globals } = JSON.parse(text);
+    for (const frame of frames) {
+        frame.variables.forEach(described);
+    }
+    globals.forEach(described);
+    return { line: frames[0].line, function: frames[0].function, frames, globals };
+}
+
+const shownElements = 100;
+const bytesOf = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+// Text in double quotes, as C++ writes it: a control character as \xNN.
+function quoted(bytes) {
+    let text = '';
+    for (const byte of bytes.subarray(0, 200)) {
+        const c = String.fromCharCode(byte);
+        text += c === '"' || c === '\\' ? `\\${c}` : byte < 0x20 || byte === 0x7F
+            ? `\\x${byte.toString(16).toUpperCase().padStart(2, '0')}` : c;
+    }
+    const decoded = new TextDecoder().decode(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+    return `"${decoded}"${bytes.length > 200 ? '...' : ''}`;
+}
+
+// The shortest decimal that reads back as the same float or double.
+function decimal(number, precision) {
+    if (!Number.isFinite(number)) {
+        return Number.isNaN(number) ? 'nan' : number < 0 ? '-inf' : 'inf';
+    }
+    if (precision === 32) {
+        for (let digits = 1; digits < 9; ++digits) {
+            const text = String(Number(number.toPrecision(digits)));
+            if (Math.fround(Number(text)) === number) {
+                return text;
+            }
+        }
+    }
+    return String(number);
+}
+
+const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}${length > shownElements ? ', ...' : ''}}`;
+
+// Gives a value its text, and its bytes as bytes.
+function described(value) {
+    for (const key of ['bytes', 'text']) {
+        if (typeof value[key] === 'string') {
+            value[key] = bytesOf(value[key]);
+        }
+    }
+    for (const part of [...value.elements ?? [], ...value.members ?? [], value.value, value.pointee]) {
+        if (part !== undefined && typeof part === 'object') {
+            described(part);
+        }
+    }
+    value.text = textOf(value);
+    if (value.kind === 'floating') {
+        const bits = new DataView(new ArrayBuffer(8));
+        if (value.precision === 32) {
+            bits.setUint32(0, Number(value.bits));
+            value.value = bits.getFloat32(0);
+        } else {
+            bits.setBigUint64(0, BigInt(value.bits));
+            value.value = bits.getFloat64(0);
+        }
+        value.text = decimal(value.value, value.precision);
+        delete value.bits;
+    }
+    return value;
+}
+
+function textOf(value) {
+    switch (value.kind) {
+    case 'integer': case 'bool':
+        return String(value.value);
+    case 'char': {
+        const c = String.fromCharCode(value.value);
+        const shown = value.value >= 0x20 && value.value < 0x7F ? `'${c === "'" || c === '\\' ? `\\${c}` : c}'`
+            : `'\\${value.value}'`;
+        return `${shown} (${value.value})`;
+    }
+    case 'enum':
+        return value.enumerator ?? value.value;
+    case 'pointer':
+        return value.target === 0 ? 'nullptr' : value.text !== undefined ? quoted(value.text)
+            : `0x${value.target.toString(16)}`;
+    case 'reference':
+        return value.value.text;
+    case 'array':
+        return value.bytes !== undefined ? quoted(value.bytes.subarray(0, (value.bytes.indexOf(0) + 1 || value.bytes.length + 1) - 1))
+            : listed(value.elements.map((element) => element.text), value.length);
+    case 'container': case 'tuple':
+        return listed(value.elements.map((element) => element.text), value.length);
+    case 'struct':
+        return `{${value.members.map((member) => `${member.name} ${member.text}`).join(', ')}}`;
+    case 'string':
+        return quoted(value.bytes);
+    case 'optional':
+        return value.empty ? 'nullopt' : value.value.text;
+    default:
+        return '{...}';
+    }
+}
+
+// The Variables panel's rows of a pause: a heading row (no name) for the
+// innermost call and its variables, one for the globals; each variable a
+// row, then its elements (a[1], sales[1][2]) and members (entry.totalCash,
+// this->count) at a depth of their own.
+export function rowsOf(pause) {
+    const rows = [{ depth: 0, name: '', value: pause.function }];
+    const add = (value, name, depth) => {
+        rows.push({ depth, name, value: value.text });
+        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
+        const join = value.pointee !== undefined ? '->' : '.';
+        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
+            add(element, `${name}[${element.index}]`, depth + 1);
+        }
+        for (const member of inner.members ?? []) {
+            add(member, `${name}${join}${member.name}`, depth + 1);
+        }
+    };
+    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
+    rows.push({ depth: 0, name: '', value: 'globals' });
+    pause.globals.forEach((value) => add(value, value.name, 0));
+    return rows;
+}
+
+// Compiles the copy of a changed program that is stepped through
+// (compilerworker.js), and gives what compile() gives: the diagnostics
+// are those of the learner's file as it is.
+export const compileStepped = (program, source, onProgress) => compile(program, source, onProgress, { step: true });
+
+const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8' };
+
+export class Stepping {
+    // editor: the page's Editor; start(how): starts the shown program,
+    // stepped, pausing at its first line ('step') or at a breakpoint
+    // ('continue').
+    constructor({ editor, start }) {
+        this.editor = editor;
+        this.start = start;
+        this.isReady = false;  // until a program is shown
+        this.session = null;  // the program stepped now
+        this.buttons = {
+            step: document.getElementById('step'),
+            over: document.getElementById('step-over'),
+            out: document.getElementById('step-out'),
+            continue: document.getElementById('continue'),
+        };
+        this.panel = document.getElementById('variables');
+        this.rows = document.getElementById('variable-rows');
+        this.note = document.getElementById('variables-note');
+        for (const [how, button] of Object.entries(this.buttons)) {
+            button.addEventListener('click', () => this.#press(how));
+        }
+        // The keys work wherever the focus is, the terminal's included.
+        window.addEventListener('keydown', (event) => {
+            const key = `${event.shiftKey ? 'Shift+' : ''}${event.key}`;
+            const how = Object.keys(keys).find((name) => keys[name] === key);
+            if (how !== undefined && !event.ctrlKey && !event.altKey && !event.metaKey) {
+                event.preventDefault();
+                event.stopPropagation();
+                this.#press(how);
+            }
+        }, true);
+        this.#enable();
+    }
+
+    // A run of a program stepped through, in `worker`, under the name
+    // `title`, started by `how` ('step' or 'continue'); showStatus(state,
+    // text) shows the page's status. Gives what its worker's start message
+    // takes.
+    begin(worker, title, showStatus, how) {
+        this.end();
+        this.session = { worker, title, showStatus, paused: false, values: null };
+        document.body.dataset.stepping = 'true';
+        this.#enable();
+        this.note.textContent = `${title} is starting.`;
+        return { breakpoints: this.editor.breakpoints, how };
+    }
+
+    // The worker's { type: 'paused', text }: the pause's text (pauseOf).
+    paused({ text }) {
+        const session = this.session;
+        const pause = pauseOf(text);
+        const { line } = pause;
+        session.paused = true;
+        // The pauses counted, and the line of the last, for the page's tests.
+        this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        this.panel.dataset.line = String(line);
+        this.editor.showPaused(line);
+        this.#showVariables(rowsOf(pause));
+        const where = this.function === '' ? '' : ` in ${this.function}`;
+        session.showStatus('paused', `${session.title} is paused at line ${line}${where}`);
+        this.#enable();
+    }
+
+    // The run ended, or another began: nothing is paused.
+    end() {
+        if (this.session === null) {
+            return;
+        }
+        this.session = null;
+        document.body.dataset.stepping = 'false';
+        this.editor.showPaused(null);
+        this.rows.replaceChildren();
+        this.note.textContent = 'The program ended.';
+        this.#enable();
+    }
+
+    // The breakpoints changed: a program that runs learns of them as soon
+    // as it waits, for input or the terminal.
+    breakpointsChanged(lines) {
+        this.session?.worker.postMessage({ type: 'breakpoints', lines });
+    }
+
+    // A program is shown: Step and Continue can start it.
+    ready() {
+        this.isReady = true;
+        this.#enable();
+    }
+
+    // Step, Step over, Step out or Continue: from a pause; Step and
+    // Continue also from the start.
+    #press(how) {
+        if (this.buttons[how].disabled) {
+            return;
+        }
+        const session = this.session;
+        if (session === null) {
+            if (how === 'step' || how === 'continue') {
+                this.start(how);
+            }
+            return;
+        }
+        if (!session.paused) {
+            return;
+        }
+        session.paused = false;
+        session.worker.postMessage({ type: 'resume', how, breakpoints: this.editor.breakpoints });
+        session.showStatus('running', `${session.title} is running`);
+        this.#enable();
+    }
+
+    #enable() {
+        const isPaused = this.session?.paused ?? false;
+        this.buttons.over.disabled = !isPaused;
+        this.buttons.out.disabled = !isPaused;
+        const canStart = this.isReady && this.session === null;
+        this.buttons.step.disabled = !canStart && !isPaused;
+        this.buttons.continue.disabled = !canStart && !isPaused;
+    }
+
+    // One row for each variable, element and member, with its value; the
+    // values that changed since the last pause in the same function are
+    // marked, in words as well as by their look.
+    #showVariables(rows) {
+        const before = this.session.values;
+        const values = new Map();
+        const shown = [];
+        let section = '';
+        this.function = rows[0]?.name === '' ? rows[0].value : '';
+        for (const { depth, name, value } of rows) {
+            if (name === '') {
+                section = value;
+                const heading = document.createElement('tr');
+                const cell = document.createElement('th');
+                cell.colSpan = 2;
+                cell.scope = 'colgroup';
+                cell.textContent = value === 'globals' ? 'Globals' : `In ${value}`;
+                heading.append(cell);
+                heading.className = 'heading';
+                shown.push(heading);
+                continue;
+            }
+            const key = `${section}\t${name}`;
+            values.set(key, value);
+            const isChanged = before !== null && before.has(key) && before.get(key) !== value;
+            const row = document.createElement('tr');
+            row.dataset.depth = String(depth);
+            row.dataset.changed = String(isChanged);
+            const nameCell = document.createElement('th');
+            nameCell.scope = 'row';
+            nameCell.textContent = name;
+            const valueCell = document.createElement('td');
+            const valueText = document.createElement('span');
+            valueText.className = 'value';
+            valueText.textContent = value;
+            valueCell.append(valueText);
+            if (isChanged) {
+                const mark = document.createElement('span');
+                mark.className = 'change';
+                mark.textContent = ' changed';
+                valueCell.append(mark);
+            }
+            row.append(nameCell, valueCell);
+            shown.push(row);
+        }
+        this.session.values = values;
+        this.rows.replaceChildren(...shown);
+        this.note.textContent = '';
+    }
+}
