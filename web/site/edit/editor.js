@@ -7,7 +7,7 @@ import { tags } from '@lezer/highlight';
 import { cursorLineEnd, defaultKeymap, history, historyKeymap, isolateHistory, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
-import { breakpointLines, lineNumberClicks, showPaused, stepMarks } from '../step/stepmarks.js';
+import { breakpointLines, lineNumberClicks, showChosen, showPaused, stepMarks, valuesChangedEffect } from '../step/stepmarks.js';
 
 // Light or dark, as the system prefers, and as it changes.
 const darkScheme = matchMedia('(prefers-color-scheme: dark)');
@@ -40,10 +40,12 @@ export class Editor {
     // change of the breakpoints (stepmarks.js).
     constructor({ parent, changed, run, breakpointsChanged = () => {} }) {
         this.theme = new Compartment();
+        // While a program is paused, the value of a name (stepmarks.js).
+        this.lookUp = () => null;
         this.extensions = [
             this.theme.of(schemeTheme()),
             lineNumbers({ domEventHandlers: lineNumberClicks }),
-            stepMarks(breakpointsChanged),
+            stepMarks(breakpointsChanged, () => this.lookUp),
             highlightActiveLine(),
             history(),
             indentOnInput(),
@@ -90,6 +92,16 @@ export class Editor {
 
     showPaused(line) {
         showPaused(this.view, line);
+    }
+
+    // The line of the frame chosen in the Variables panel.
+    showChosen(line) {
+        showChosen(this.view, line);
+    }
+
+    // What lookUp gives may have changed.
+    valuesChanged() {
+        this.view.dispatch({ effects: valuesChangedEffect.of(null) });
     }
 
     // Replaces the text as an edit of its own, which Ctrl-Z takes back

@@ -533,6 +533,8 @@ void value(Writer& out, const T& shown, int nesting)
         out.close(']');
     } else if constexpr (Text<Type>) {
         kind(out, "string");
+        out.field("data");
+        out.number(numberOf(shown.data()));
         out.field("bytes");
         bytes(out, shown.data(), shown.size(), false);
         out.field("length");

@@ -1,11 +1,12 @@
 // Stepping through a program in the page: Step, Step over, Step out and
 // Continue, the line where the program is paused (marked in the editor,
-// stepmarks.js), and the Variables panel. The program stepped is a copy of its file with
+// stepmarks.js), and the Variables panel (panel.js). The program stepped is a copy of its file with
 // a call before each statement (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
 import { compile } from '../edit/compile.js';
+import { Panel, announcementOf, changesOf } from './panel.js';
 
 // A pause, as step.h writes it (JSON), in the form the page shows:
 //
@@ -25,7 +26,7 @@ import { compile } from '../edit/compile.js';
 //   integer, char, bool, enum: value (an integer's as its decimal digits;
 //     a char's code), and an enumeration's enumerator where it has a name;
 //   floating: value (a Number);
-//   pointer: target (an address, 0 for a null pointer), text (the bytes it
+//   pointer: target (an address, 0 for a null pointer), bytes (those it
 //     points at up to a NUL, for a pointer to characters), pointee (for
 //     `this`: the object);
 //   reference: target, value (what it refers to);
@@ -33,7 +34,7 @@ import { compile } from '../edit/compile.js';
 //     array of arrays, rows), length; an array of characters has bytes,
 //     all of them to its size, NULs and what follows them included;
 //   struct: members (values with names; bases by their class's name);
-//   string: bytes, length;
+//   string: bytes, length, data (the address of its first byte);
 //   optional: empty (true), or value;
 //   other: nothing more.
 // Addresses and sizes are those of the program's memory. Bytes are
@@ -82,10 +83,11 @@ const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}$
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {
-    for (const key of ['bytes', 'text']) {
-        if (typeof value[key] === 'string') {
-            value[key] = bytesOf(value[key]);
-        }
+    if (value.kind === 'pointer' && value.text !== undefined) {
+        value.bytes = value.text;
+    }
+    if (value.bytes !== undefined) {
+        value.bytes = bytesOf(value.bytes);
     }
     for (const part of [...value.elements ?? [], ...value.members ?? [], value.value, value.pointee]) {
         if (part !== undefined && typeof part === 'object') {
@@ -121,7 +123,7 @@ function textOf(value) {
     case 'enum':
         return value.enumerator ?? value.value;
     case 'pointer':
-        return value.target === 0 ? 'nullptr' : value.text !== undefined ? quoted(value.text)
+        return value.target === 0 ? 'nullptr' : value.bytes !== undefined ? quoted(value.bytes)
             : `0x${value.target.toString(16)}`;
     case 'reference':
         return value.value.text;
@@ -141,10 +143,11 @@ function textOf(value) {
     }
 }
 
-// The Variables panel's rows of a pause: a heading row (no name) for the
-// innermost call and its variables, one for the globals; each variable a
-// row, then its elements (a[1], sales[1][2]) and members (entry.totalCash,
-// this->count) at a depth of their own.
+// A pause's values as rows of a name and a text, for the tests that
+// compare them: a heading row (no name) for the innermost call and its
+// variables, one for the globals; each variable a row, then its elements
+// (a[1], sales[1][2]) and members (entry.totalCash, this->count) at a
+// depth of their own. The Variables panel draws a pause (panel.js).
 export function rowsOf(pause) {
     const rows = [{ depth: 0, name: '', value: pause.function }];
     const add = (value, name, depth) => {
@@ -187,8 +190,9 @@ export class Stepping {
             continue: document.getElementById('continue'),
         };
         this.panel = document.getElementById('variables');
-        this.rows = document.getElementById('variable-rows');
         this.note = document.getElementById('variables-note');
+        this.frames = new Panel(document.getElementById('frames'), { choose: (line) => editor.showChosen(line) });
+        editor.lookUp = (name) => this.frames.valueOf(name);
         for (const [how, button] of Object.entries(this.buttons)) {
             button.addEventListener('click', () => this.#press(how));
         }
@@ -211,7 +215,7 @@ export class Stepping {
     // takes.
     begin(worker, title, showStatus, how) {
         this.end();
-        this.session = { worker, title, showStatus, paused: false, values: null };
+        this.session = { worker, title, showStatus, paused: false, pause: null };
         document.body.dataset.stepping = 'true';
         this.#enable();
         this.note.textContent = `${title} is starting.`;
@@ -228,9 +232,11 @@ export class Stepping {
         this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
         this.panel.dataset.line = String(line);
         this.editor.showPaused(line);
-        this.#showVariables(rowsOf(pause));
-        const where = this.function === '' ? '' : ` in ${this.function}`;
-        session.showStatus('paused', `${session.title} is paused at line ${line}${where}`);
+        this.frames.show(pause, session.pause);
+        this.#announce(announcementOf(pause, changesOf(pause, session.pause)));
+        session.pause = pause;
+        this.editor.valuesChanged();
+        session.showStatus('paused', `${session.title} is paused at line ${line} in ${pause.function}`);
         this.#enable();
     }
 
@@ -242,8 +248,9 @@ export class Stepping {
         this.session = null;
         document.body.dataset.stepping = 'false';
         this.editor.showPaused(null);
-        this.rows.replaceChildren();
-        this.note.textContent = 'The program ended.';
+        this.frames.clear();
+        this.editor.valuesChanged();
+        this.#announce('The program ended.');
         this.#enable();
     }
 
@@ -290,53 +297,9 @@ export class Stepping {
         this.buttons.continue.disabled = !canStart && !isPaused;
     }
 
-    // One row for each variable, element and member, with its value; the
-    // values that changed since the last pause in the same function are
-    // marked, in words as well as by their look.
-    #showVariables(rows) {
-        const before = this.session.values;
-        const values = new Map();
-        const shown = [];
-        let section = '';
-        this.function = rows[0]?.name === '' ? rows[0].value : '';
-        for (const { depth, name, value } of rows) {
-            if (name === '') {
-                section = value;
-                const heading = document.createElement('tr');
-                const cell = document.createElement('th');
-                cell.colSpan = 2;
-                cell.scope = 'colgroup';
-                cell.textContent = value === 'globals' ? 'Globals' : `In ${value}`;
-                heading.append(cell);
-                heading.className = 'heading';
-                shown.push(heading);
-                continue;
-            }
-            const key = `${section}\t${name}`;
-            values.set(key, value);
-            const isChanged = before !== null && before.has(key) && before.get(key) !== value;
-            const row = document.createElement('tr');
-            row.dataset.depth = String(depth);
-            row.dataset.changed = String(isChanged);
-            const nameCell = document.createElement('th');
-            nameCell.scope = 'row';
-            nameCell.textContent = name;
-            const valueCell = document.createElement('td');
-            const valueText = document.createElement('span');
-            valueText.className = 'value';
-            valueText.textContent = value;
-            valueCell.append(valueText);
-            if (isChanged) {
-                const mark = document.createElement('span');
-                mark.className = 'change';
-                mark.textContent = ' changed';
-                valueCell.append(mark);
-            }
-            row.append(nameCell, valueCell);
-            shown.push(row);
-        }
-        this.session.values = values;
-        this.rows.replaceChildren(...shown);
-        this.note.textContent = '';
+    // Tells the pause in the panel's live region, by a new element each
+    // time, which a screen reader says even where its text is the same.
+    #announce(text) {
+        this.note.replaceChildren(Object.assign(document.createElement('span'), { textContent: text }));
     }
 }
