@@ -164,8 +164,11 @@ function leavesOf(pause) {
     const add = (value, name, call, frame) => {
         const key = `${call}\t${name}`;
         if (value.kind === 'reference') {
+            // What it names is told under that name.
             if (referredName(pause, value) === null) {
                 add(value.value, name, call, frame);
+            } else {
+                leaves.set(key, { name, text: value.value.text, quiet: true });
             }
         } else if (value.kind === 'pointer') {
             // Where it points, not what is there: that is told where it is.
@@ -384,8 +387,12 @@ export class Panel {
             if (referred === null) {
                 return this.#row(value.value, name, call, frame);
             }
-            row.append(label, ' ', make('span', { className: 'value' }, `→ ${referred} = ${this.#oneLine(value.value, frame)}`));
-            row.dataset.value = row.lastChild.textContent;
+            const inner = value.value;
+            const text = inner.elements !== undefined ? `→ ${referred}, ${this.#extent(inner)}` : `→ ${referred} = ${this.#oneLine(inner, frame)}`;
+            const change = this.changes.get(key);
+            row.append(label, ' ', ...changedText(text, change));
+            row.dataset.value = text;
+            row.dataset.changed = String(change !== undefined);
             return row;
         }
         if (value.kind === 'optional' && !value.empty) {

@@ -83,7 +83,7 @@ const cursorTip = (lookUp) => StateField.define({
     create: () => null,
     update(tip, transaction) {
         const changed = transaction.selection !== undefined || transaction.docChanged
-            || transaction.effects.some((effect) => effect.is(valuesChanged));
+            || transaction.effects.some((effect) => effect.is(valuesChanged) || effect.is(chooseAt));
         return changed ? valueTip(transaction.state, transaction.state.selection.main.head, lookUp()) : tip;
     },
     provide: (field) => showTooltip.from(field),

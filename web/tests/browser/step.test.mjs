@@ -24,24 +24,35 @@ const shrink = 'bubble/bubbleshrink.cpp';
 const counting = lineOf(shrink, '++counter;');
 
 // What the page shows of a program stepped through: the status, the pauses
-// counted, the line marked in the editor and the gutter's marks, and the
-// Variables panel's rows, each { name, value, changed }.
+// counted, the line marked in the editor and the gutter's marks, the line
+// of the frame chosen, what the panel's live region says, and the
+// Variables panel's frames from the innermost out, each { function, line,
+// variables, marks }: its variables, elements and members, each { name,
+// value, changed } (changed in words as well), and its cells' marks by the
+// cell's name (a[1]: 'i + 1'). `variables` are the innermost frame's.
 const stepView = `Promise.all([${editorView}, import('./step/stepmarks.js')]).then(([view, { breakpointLines }]) => {
     const panel = document.getElementById('variables');
     const lineAt = (element) => view.state.doc.lineAt(view.posAtDOM(element)).number;
     const status = document.getElementById('status');
+    const frames = [...document.querySelectorAll('#frames .frame[data-function]')].map((frame) => ({
+        function: frame.dataset.function, line: Number(frame.dataset.line),
+        variables: [...frame.querySelectorAll('[data-name]')].map((row) => ({
+            name: row.dataset.name, value: row.dataset.value,
+            changed: row.dataset.changed === 'true' && /was |changed/.test(row.textContent),
+        })),
+        marks: Object.fromEntries([...frame.querySelectorAll('[data-marks]')].map((cell) => [cell.dataset.name, cell.dataset.marks])),
+    }));
     return {
         run: Number(status.dataset.run), state: status.dataset.state, status: status.textContent,
         pauses: Number(panel.dataset.pauses),
         marked: [...document.querySelectorAll('#editor .cm-pausedLine')].map(lineAt),
+        current: [...document.querySelectorAll('#editor [aria-current="step"]')].map(lineAt),
+        chosen: [...document.querySelectorAll('#editor .cm-chosenLine')].map(lineAt),
         arrows: document.querySelectorAll('#editor .cm-paused').length,
         breakpoints: breakpointLines(view.state),
         breakpointMarks: document.querySelectorAll('#editor .cm-breakpoint').length,
-        variables: [...document.querySelectorAll('#variable-rows tr:not(.heading)')].map((row) => ({
-            name: row.querySelector('th').textContent,
-            value: row.querySelector('.value').textContent,
-            changed: row.dataset.changed === 'true' && row.textContent.includes('changed'),
-        })),
+        announced: document.getElementById('variables-note').textContent,
+        frames, variables: frames[0]?.variables ?? [],
     };
 })`;
 
@@ -62,7 +73,14 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
             what: `pause ${previous + 1}`,
         });
         assert.equal(seen.arrows, 1);
-        return { ...seen, line: seen.marked[0], value: (name) => seen.variables.find((row) => row.name === name) };
+        // The paused line is told to assistive technology, not only drawn.
+        assert.deepEqual(seen.current, seen.marked);
+        const frame = (name) => seen.frames.find((each) => each.function === name);
+        return {
+            ...seen, line: seen.marked[0], frame,
+            value: (name) => seen.variables.find((row) => row.name === name),
+            valueIn: (function_, name) => frame(function_)?.variables.find((row) => row.name === name),
+        };
     }
     // Does `act` (a press or a click) and waits for the next pause.
     async function pause(act) {
@@ -123,18 +141,41 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         // The ten numbers, each an element of its own.
         assert.deepEqual(seen.variables.filter((row) => row.name.startsWith('a[')).map((row) => row.value),
             ['2', '6', '4', '8', '10', '12', '89', '68', '45', '37']);
-        const lines = [];
+        const seens = [];
         for (let i = 0; i < 5; ++i) {
             seen = await step();
-            lines.push(seen.line);
+            seens.push(seen);
         }
-        assert.deepEqual(lines, [lineOf(shrink, 'for (std::size_t pass'), lineOf(shrink, 'for (std::size_t i'),
+        assert.deepEqual(seens.map(({ line }) => line), [lineOf(shrink, 'for (std::size_t pass'), lineOf(shrink, 'for (std::size_t i'),
             lineOf(shrink, 'if (a[i] > a[i + 1])'), counting, lineOf(shrink, 'for (std::size_t i')]);
+        // At the comparison, main's frame under the sort's, and the cells
+        // that i and i + 1 name marked in both: the sort's span is main's
+        // array.
+        const comparing = seens[2];
+        assert.deepEqual(comparing.frames.map((frame) => [frame.function, frame.line]),
+            [['sortWithShrinkingPasses', comparing.line], ['main', lineOf(shrink, 'sortWithShrinkingPasses(a, counter);')]]);
+        assert.deepEqual(comparing.valueIn('main', 'counter'), { name: 'counter', value: '0', changed: false });
+        assert.deepEqual(comparing.frame('main').variables.filter((row) => row.name.startsWith('a[')).map((row) => row.value),
+            ['2', '6', '4', '8', '10', '12', '89', '68', '45', '37']);
+        for (const frame of comparing.frames) {
+            assert.deepEqual(frame.marks, { 'a[0]': 'i', 'a[1]': 'i + 1' }, frame.function);
+        }
         assert.match(seen.status, / in sortWithShrinkingPasses$/);
-        assert.deepEqual(seen.value('counter'), { name: 'counter', value: '1', changed: true });
+        assert.deepEqual(seen.value('counter'), { name: 'counter', value: "→ main's counter = 1", changed: true });
+        assert.deepEqual(seen.valueIn('main', 'counter'), { name: 'counter', value: '1', changed: true });
         assert.deepEqual(seen.value('i'), { name: 'i', value: '1', changed: true });
         assert.deepEqual(seen.value('pass'), { name: 'pass', value: '1', changed: false });
         assert.equal(seen.value('argc'), undefined, "main's variables are not in the sort's scope");
+        assert.equal(seen.valueIn('main', 'argc')?.value, '1');
+        assert.match(seen.announced, new RegExp(`^line ${seen.line}: `));
+        // Into the exchange of 6 and 4: `hold`, new in its block, is not
+        // changed.
+        for (const text of ['if (a[i] > a[i + 1])', 'const std::int16_t hold = a[i];', 'a[i] = a[i + 1];']) {
+            seen = await step();
+            assert.equal(seen.line, lineOf(shrink, text));
+        }
+        assert.deepEqual(seen.value('hold'), { name: 'hold', value: '6', changed: false });
+        assert.doesNotMatch(seen.announced, /hold/);
         // Step out, back in main on the line after the call, and Step over.
         seen = await pause(() => browser.press('Shift+F11'));
         assert.equal(seen.line, lineOf(shrink, 'console::print("\\n%d comparison(s) made...\\n", counter);'));
@@ -154,7 +195,17 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         for (let i = 0; i < 45; ++i) {
             seen = await pause(() => (i % 2 === 0 ? browser.press('F8') : browser.click('#continue')));
             assert.equal(seen.line, counting);
-            counts.push(seen.value('counter').value);
+            counts.push(seen.valueIn('main', 'counter').value);
+            if (i === 1) {
+                // Across the exchange of 6 and 4: both cells marked at once
+                // with the values they had, in both frames.
+                for (const frame of seen.frames) {
+                    assert.deepEqual(frame.variables.filter((row) => /^a\[\d\]$/.test(row.name) && row.changed),
+                        [{ name: 'a[1]', value: '4', changed: true }, { name: 'a[2]', value: '6', changed: true }], frame.function);
+                }
+                assert.match(await browser.evaluate(`document.querySelector('#frames [data-name="a[1]"]').textContent`), /was 6.*4/);
+                assert.match(seen.announced, new RegExp(`^line ${counting}: a\\[1\\] 6 → 4, a\\[2\\] 4 → 6, `));
+            }
         }
         assert.deepEqual(counts, [...Array(45).keys()].map(String));
         const { run } = await browser.evaluate(shown);
@@ -187,29 +238,48 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await stopped(() => browser.press('Ctrl+c'));
     });
 
-    test('salestable stepped through a typed entry into book: the cell shows the amount', async () => {
+    test('salestable stepped through a typed entry into readField and book: the field names the member, the cell shows the amount', async () => {
         const file = 'salestable/salestable.cpp';
         await choose('salestable');
-        await clickLineNumber(lineOf(file, 'sales[salesPerson][product] += amount;'));
+        const booking = lineOf(file, 'sales[salesPerson][product] += amount;');
+        await clickLineNumber(lineOf(file, 'switch (console::readNumber(field))'));
+        await clickLineNumber(booking);
         const { run } = await browser.evaluate(shown);
+        let seen = await pause(() => browser.click('#continue'));
+        assert.match(seen.status, / in readField$/);
+        assert.equal(seen.value('field').value, '→ entry.salesPersonNo = 0');
         await browser.click('#continue');
         await settled(browser, run, ['reading']);
         const { pauses } = await browser.evaluate(stepView);
         await browser.click('#terminal');
         await browser.type('2 3 100');
         await browser.press('Enter');
-        let seen = await pausedAfter(pauses);
+        seen = await pausedAfter(pauses);
+        seen = await pause(() => browser.press('F8'));
+        // The third field read: the reference names main's member.
+        assert.deepEqual(seen.frames.map((frame) => frame.function), ['readField', 'readEntry', 'main']);
+        assert.equal(seen.value('field').value, '→ entry.totalCash = 0');
+        assert.equal(seen.valueIn('readEntry', 'entry').value, "→ main's entry = {salesPersonNo 2, productNo 3, totalCash 0}");
+        seen = await pause(() => browser.press('F8'));
         assert.match(seen.status, / in book$/);
-        assert.equal(seen.value('entry.salesPersonNo').value, '2');
-        assert.equal(seen.value('entry.productNo').value, '3');
-        assert.equal(seen.value('entry.totalCash').value, '100');
+        assert.equal(seen.line, booking);
+        assert.equal(seen.value('entry').value, "→ main's entry = {salesPersonNo 2, productNo 3, totalCash 100}");
+        assert.equal(seen.value('sales').value, "→ main's sales, 4 × 5");
         assert.equal(seen.value('amount').value, '100');
-        assert.equal(seen.value('sales[1][2]').value, '0');
+        // main's entry in one line, its members a row each when opened.
+        assert.equal(seen.valueIn('main', 'entry').value, '{salesPersonNo 2, productNo 3, totalCash 100}');
+        assert.equal(seen.valueIn('main', 'entry.totalCash').value, '100');
+        assert.equal(await browser.evaluate(`document.querySelector('#frames [data-function="main"] [data-name="entry"] details').open`), false);
+        // sales as a grid of 4 rows of 5, the booked cell marked.
+        assert.deepEqual(await browser.evaluate(`[...document.querySelectorAll('#frames [data-function="main"] table.grid tr')]
+            .map((row) => row.children.length)`), [6, 6, 6, 6, 6]);
+        assert.deepEqual(seen.frame('main').marks, { 'sales[1][2]': 'salesPerson, product' });
+        assert.equal(seen.valueIn('main', 'sales[1][2]').value, '0');
         // Step goes on to book's next line, with the cell added to, and
         // Step out to the next line of its caller, main.
         seen = await step();
         assert.match(seen.status, / in book$/);
-        assert.equal(seen.value('sales[1][2]').value, '100');
+        assert.deepEqual(seen.valueIn('main', 'sales[1][2]'), { name: 'sales[1][2]', value: '100', changed: true });
         seen = await pause(() => browser.press('Shift+F11'));
         assert.match(seen.status, / in main$/);
         assert.equal(seen.line, lineOf(file, '++entryCount;'));
@@ -220,6 +290,117 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         // the list of its files, whose size the note beside Run gives.
         assert.equal(await browser.evaluate(`performance.getEntriesByType('resource')
             .some((entry) => entry.name.includes('/compiler/') && !entry.name.endsWith('/compiler/files.json'))`), false);
+    });
+
+    // Continues to the breakpoint on the line of `text` in `file` and gives
+    // the pause, after typing `input` at the prompt that comes first.
+    async function continueTo(name, file, text, input) {
+        await choose(name);
+        await clickLineNumber(lineOf(file, text));
+        const { run } = await browser.evaluate(shown);
+        await browser.click('#continue');
+        const reading = await settled(browser, run, ['reading']);
+        // Step and Continue wait while the program runs, as it does here
+        // for its input.
+        assert.deepEqual(await browser.evaluate(`['#step', '#continue', '#step-over'].map((button) => document.querySelector(button).disabled)`),
+            [true, true, true], reading.status);
+        const { pauses } = await browser.evaluate(stepView);
+        await browser.press('F10');
+        await browser.click('#terminal');
+        await browser.paste(`${input}\n`);
+        const seen = await pausedAfter(pauses);
+        assert.equal(seen.pauses, pauses + 1, 'F10 while the program ran did not step');
+        return seen;
+    }
+
+    test("phonesplit after strtok: the NULs it wrote and the bytes after them, its pointers marks on the string's cells", async () => {
+        const file = 'phonesplit/phonesplit.cpp';
+        const seen = await continueTo('phonesplit', file, 'char* const exchange = std::strtok(tokenPtr, "-");', '(555) 555-5555');
+        assert.match(seen.status, / in split$/);
+        const cells = seen.frame('main').variables.filter((row) => /^inputStr\[\d+\]$/.test(row.name)).map((row) => row.value);
+        assert.deepEqual(cells, ['(', '5', '5', '5', '\\0', ' ', '5', '5', '5', '-', '5', '5', '5', '5']);
+        assert.deepEqual(seen.frame('main').marks, { 'inputStr[0]': 'inputStr', 'inputStr[4]': 'end', 'inputStr[6]': 'tokenPtr' });
+        assert.equal(seen.value('tokenPtr').value, "→ inputStr[6] = '5'");
+        assert.equal(seen.value('inputStr').value, "→ main's inputStr[0] = '('");
+        // A pointer to const characters is never a bare address.
+        assert.equal(seen.value('end').value, "→ inputStr[4] = '\\0'");
+        assert.equal(seen.valueIn(undefined, 'whiteSpace'), undefined);
+        const whiteSpace = seen.frames.length === 2 && await browser.evaluate(`document.querySelector('#frames [aria-label="Globals"] [data-name="whiteSpace"]').dataset.value`);
+        assert.equal(whiteSpace, '→ " \\x09\\x0A\\x0B\\x0C\\x0D"');
+        await stopped(() => browser.click('#stop'));
+    });
+
+    test("caseconv: the pointer's mark moves along the string, its bytes of a letter not ASCII as \\x..", async () => {
+        const file = 'caseconv/caseconv.cpp';
+        let seen = await continueTo('caseconv', file, '*c = static_cast<char>(*c - \'a\' + \'A\');', 'h\u00e9llo');
+        assert.match(seen.status, / in strupr$/);
+        const cells = (pause) => pause.frame('main').variables.filter((row) => /^s\[\d+\]$/.test(row.name)).map((row) => row.value);
+        assert.deepEqual(cells(seen), ['h', '\\xC3', '\\xA9', 'l', 'l', 'o']);
+        assert.equal(seen.valueIn('main', 's').value, '"h\u00e9llo"');
+        assert.deepEqual(seen.frame('main').marks, { 's[0]': 's c' });
+        assert.equal(seen.value('c').value, "→ s[0] = 'h'");
+        seen = await pause(() => browser.press('F8'));
+        assert.deepEqual(cells(seen), ['H', '\\xC3', '\\xA9', 'l', 'l', 'o']);
+        assert.deepEqual(seen.frame('main').marks, { 's[0]': 's', 's[3]': 'c' });
+        assert.deepEqual(seen.value('c'), { name: 'c', value: "→ s[3] = 'l'", changed: true });
+        assert.match(seen.announced, /c s\[0\] → s\[3\]/);
+        await stopped(() => browser.click('#stop'));
+    });
+
+    test('a recursive function stepped: a frame for each call, what changed told per call, and a Step that stays on its line told again', async () => {
+        const program = ['#include <cstdio>', '#include <initializer_list>', '', 'int factorial(int n)', '{', '    if (n <= 1) {', '        return 1;', '    }',
+            '    return n * factorial(n - 1);', '}', '', 'int main()', '{', '    const int n = 7;',
+            '    for (const int one : {1, 1}) { std::printf("%d", one); }', '    std::printf(" %d! is %d\\n", n, factorial(4));', '    return 0;', '}', ''].join('\n');
+        await choose('bubbleshrink');
+        await browser.evaluate(`${editorView}.then((view) => view.dispatch({
+            changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(program)} } }))`);
+        const { pauses } = await browser.evaluate(stepView);
+        await browser.click('#step');
+        await browser.waitFor(stepView, {
+            until: (view) => view.pauses > pauses && view.state === 'paused' || view.state === 'failed',
+            what: 'the changed program to pause', timeout: compileTimeout,
+        });
+        let seen = await pausedAfter(pauses);
+        assert.equal(seen.line, 14);
+        // A loop on one line: each Step on it is told, as a new element of
+        // the live region, though it says what the one before said.
+        const told = [];
+        while (seen.line !== 16) {
+            await browser.evaluate(`document.getElementById('variables-note').firstChild.dataset.told = 'true'`);
+            seen = await step();
+            told.push([seen.line, seen.announced, await browser.evaluate(`document.getElementById('variables-note').firstChild.dataset.told ?? 'new'`)]);
+        }
+        const onLoop = told.filter(([line]) => line === 15);
+        assert.ok(onLoop.length >= 3, JSON.stringify(told));
+        assert.ok(told.every(([, , element]) => element === 'new'), JSON.stringify(told));
+        assert.ok(onLoop.filter(([, text]) => text === 'line 15').length >= 2, JSON.stringify(told));
+        // Into factorial(4): its n is not main's n, which was 7.
+        seen = await step();
+        assert.deepEqual(seen.frames.map((frame) => [frame.function, frame.line]), [['factorial', 6], ['main', 16]]);
+        assert.deepEqual(seen.value('n'), { name: 'n', value: '4', changed: false });
+        assert.equal(seen.announced, 'line 6');
+        // Down to factorial(1): each call its own frame, its own n.
+        for (const n of [3, 2, 1]) {
+            assert.equal((await step()).line, 9);
+            seen = await step();
+            assert.deepEqual(seen.value('n'), { name: 'n', value: String(n), changed: false });
+            assert.equal(seen.announced, 'line 6');
+        }
+        assert.deepEqual(seen.frames.map((frame) => [frame.function, frame.line, frame.variables[0].value]),
+            [['factorial', 6, '1'], ['factorial', 9, '2'], ['factorial', 9, '3'], ['factorial', 9, '4'], ['main', 16, '7']]);
+        // The cursor on a name shows its value in the frame chosen; choosing
+        // main's frame marks its line.
+        await browser.evaluate(`${editorView}.then((view) => {
+            view.focus();
+            view.dispatch({ selection: { anchor: view.state.doc.line(9).from + '    return '.length } });
+        })`);
+        const tip = `document.querySelector('#editor .cm-value-tip')?.textContent ?? null`;
+        await browser.waitFor(tip, { until: (text) => text === 'n 1', what: 'the value of n under the cursor' });
+        await browser.click('#frames [data-function="main"] .frame-name');
+        await browser.waitFor(stepView, { until: (view) => view.chosen.length === 1 && view.chosen[0] === 16, what: "main's line marked" });
+        await browser.waitFor(tip, { until: (text) => text === 'n 7', what: "main's n under the cursor" });
+        await stopped(() => browser.click('#stop'));
+        await browser.click('#reset');
     });
 
     test('Stop ends a program that waits for input', async () => {
