@@ -512,6 +512,109 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         }
     });
 
+    // Steps bubbleshrink in `screen` from its start to the sort's
+    // comparison by `press`, and gives the boxes of what the learner
+    // follows: the paused line, the status, the step controls and the rows
+    // of the innermost frame's variables; scrolls: the page's scroll at
+    // each pause.
+    async function stepToComparison(screen, press) {
+        const where = `(() => {
+            const box = (element) => {
+                const { top, bottom, left, right } = element.getBoundingClientRect();
+                return { top, bottom, left, right };
+            };
+            const all = (selector) => [...document.querySelectorAll(selector)].map(box);
+            const line = document.querySelector('#editor .cm-pausedLine');
+            return {
+                line: document.getElementById('variables').dataset.line, scroll: scrollY, height: innerHeight, width: innerWidth,
+                paused: line === null ? null : box(line), status: box(document.getElementById('status')),
+                controls: all('#step-controls button'),
+                variables: all('#frames .frame[data-innermost] > .values > .variable'),
+            };
+        })()`;
+        const comparison = String(lineOf(shrink, 'if (a[i] > a[i + 1])'));
+        const scrolls = [await screen.evaluate('scrollY')];
+        let seen;
+        for (let pauses = 1; seen?.line !== comparison; ++pauses) {
+            await press();
+            seen = await screen.waitFor(`document.getElementById('status').dataset.state === 'paused'
+                && Number(document.getElementById('variables').dataset.pauses) === ${pauses} && ${where}`, {
+                until: (view) => view !== false, what: `pause ${pauses}`,
+            });
+            scrolls.push(seen.scroll);
+        }
+        return { ...seen, scrolls };
+    }
+    const inView = (box, { height, width }, top = 0, bottom = height) => box !== null && box.top >= top && box.bottom <= bottom
+        && box.left >= 0 && box.right <= width;
+
+    for (const [width, height] of [[1280, 800], [1366, 768], [1920, 1080]]) {
+        test(`at ${width} × ${height}, the paused line, the status, the controls and the innermost variables are on the first screen`, async () => {
+            const screen = await launch(engine, { width, height });
+            try {
+                await screen.open(`${server.url}#bubbleshrink`);
+                await settled(screen, 0, ['ended']);
+                const seen = await stepToComparison(screen, () => screen.press('F10'));
+                assert.deepEqual(new Set(seen.scrolls), new Set([seen.scrolls[0]]), 'the page scrolled while stepping');
+                for (const [name, boxes] of Object.entries({ paused: [seen.paused], status: [seen.status], controls: seen.controls, variables: seen.variables })) {
+                    assert.ok(boxes.length > 0 && boxes.every((box) => inView(box, seen)), `${name}: ${JSON.stringify(boxes)} in ${width} × ${height}`);
+                }
+                assert.equal(seen.variables.length, 4);  // a, counter, pass, i
+            } finally {
+                await screen.close();
+            }
+        });
+    }
+
+    test('on a phone with its keyboard up, the status, Step, the paused line and the innermost variables are on one screen, cells and controls readable and big enough', async () => {
+        const phone = await launch(engine, { width: 390, height: 844 - 330, touch: true });
+        try {
+            await phone.open(`${server.url}#bubbleshrink`);
+            await settled(phone, 0, ['ended']);
+            await stepToComparison(phone, () => phone.click('#step'));
+            // The learner scrolls the editor up to the step controls, which
+            // stay at the top.
+            await phone.evaluate(`scrollBy(0, document.getElementById('editor').getBoundingClientRect().top
+                - document.getElementById('step-controls').offsetHeight)`);
+            const seen = await phone.evaluate(`(() => {
+                const box = (element) => {
+                    const { top, bottom, left, right } = element.getBoundingClientRect();
+                    return { top, bottom, left, right };
+                };
+                return {
+                    height: innerHeight, width: innerWidth,
+                    paused: box(document.querySelector('#editor .cm-pausedLine')), status: box(document.getElementById('status')),
+                    step: box(document.getElementById('step')), controls: box(document.getElementById('step-controls')),
+                    variables: [...document.querySelectorAll('#frames .frame[data-innermost] > .values > .variable')].map(box),
+                };
+            })()`);
+            assert.ok(inView(seen.status, seen), `the status ${JSON.stringify(seen.status)}`);
+            assert.ok(inView(seen.step, seen), `Step ${JSON.stringify(seen.step)}`);
+            assert.ok(inView(seen.paused, seen, seen.controls.bottom, seen.status.top), `the paused line ${JSON.stringify(seen.paused)}`);
+            assert.ok(seen.variables.length === 4 && seen.variables.every((box) => inView(box, seen, seen.controls.bottom, seen.status.top)),
+                `the variables ${JSON.stringify(seen.variables)} between ${seen.controls.bottom} and ${seen.status.top}`);
+            // Names in one piece, cells in the screen's width at a readable
+            // size, and every control at least 44 × 44 CSS px.
+            const { names, cells, wide, small } = await phone.evaluate(`(() => {
+                const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+                return {
+                    names: [...document.querySelectorAll('#frames .name')].filter((name) => name.getClientRects().length !== 1).map((name) => name.textContent),
+                    cells: [...document.querySelectorAll('#frames .cell')].filter((cell) => cell.getBoundingClientRect().right > innerWidth
+                        || parseFloat(getComputedStyle(cell).fontSize) < 12).map((cell) => cell.dataset.name),
+                    wide: document.documentElement.scrollWidth <= innerWidth,
+                    small: [...document.querySelectorAll('button, select')].filter(shown).filter((control) => {
+                        const { width, height } = control.getBoundingClientRect();
+                        return width < 44 || height < 44;
+                    }).map((control) => control.id || control.textContent.trim()),
+                };
+            })()`);
+            assert.deepEqual([names, cells, small], [[], [], []]);
+            assert.ok(wide, 'the page is wider than the screen');
+        } finally {
+            await phone.close();
+        }
+    });
+
     // Each program stepped (Continue, with no breakpoint), with input typed
     // at its first wait, shows the screen of its plain run, dicetally's clock
     // standing still for both.
