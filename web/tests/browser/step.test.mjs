@@ -388,13 +388,21 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         }
         assert.deepEqual(seen.frames.map((frame) => [frame.function, frame.line, frame.variables[0].value]),
             [['factorial', 6, '1'], ['factorial', 9, '2'], ['factorial', 9, '3'], ['factorial', 9, '4'], ['main', 16, '7']]);
-        // The cursor on a name shows its value in the frame chosen; choosing
-        // main's frame marks its line.
+        // The mouse over a name, and the cursor on it, show its value in the
+        // frame chosen; choosing main's frame marks its line.
+        const [x, y] = await browser.evaluate(`${editorView}.then((view) => {
+            const at = view.coordsAtPos(view.state.doc.line(9).from + '    return '.length);
+            return [at.left + 3, (at.top + at.bottom) / 2];
+        })`);
+        await browser.moveTo(x, y);
+        await browser.waitFor(`document.querySelector('#editor .cm-tooltip-hover .cm-value-tip')?.textContent ?? null`, {
+            until: (text) => text === 'n 1', what: 'the value of n under the mouse',
+        });
         await browser.evaluate(`${editorView}.then((view) => {
             view.focus();
             view.dispatch({ selection: { anchor: view.state.doc.line(9).from + '    return '.length } });
         })`);
-        const tip = `document.querySelector('#editor .cm-value-tip')?.textContent ?? null`;
+        const tip = `document.querySelector('#editor .cm-tooltip.cm-value-tip')?.textContent ?? null`;
         await browser.waitFor(tip, { until: (text) => text === 'n 1', what: 'the value of n under the cursor' });
         await browser.click('#frames [data-function="main"] .frame-name');
         await browser.waitFor(stepView, { until: (view) => view.chosen.length === 1 && view.chosen[0] === 16, what: "main's line marked" });
@@ -545,8 +553,10 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         }
         return { ...seen, scrolls };
     }
-    const inView = (box, { height, width }, top = 0, bottom = height) => box !== null && box.top >= top && box.bottom <= bottom
-        && box.left >= 0 && box.right <= width;
+    // Within the screen, or the part of it from `top` to `bottom`, to a
+    // rounding's half pixel.
+    const inView = (box, { height, width }, top = 0, bottom = height) => box !== null && box.top >= top - 0.5
+        && box.bottom <= bottom + 0.5 && box.left >= 0 && box.right <= width + 0.5;
 
     for (const [width, height] of [[1280, 800], [1366, 768], [1920, 1080]]) {
         test(`at ${width} × ${height}, the paused line, the status, the controls and the innermost variables are on the first screen`, async () => {
