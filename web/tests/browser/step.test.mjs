@@ -473,6 +473,8 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
     const fixtureSteps = [
         { name: 'macros', stepTo: 'count += i;', values: { i: '0', count: '13' } },
         { name: 'classes', stepTo: 'balance_ += amount;', values: { 'this->balance_': '100', amount: '25' } },
+        // An empty optional says so, a full one is its value.
+        { name: 'containers', stepTo: 'std::printf("%d %d', values: { missing: 'empty (nullopt)', found: '2', point: '{first 1, second 2.5}' } },
     ];
     for (const { name, stepTo, values } of fixtureSteps) {
         test(`${name}, a learner's program, stepped as it runs`, async () => {
