@@ -73,6 +73,8 @@ await inEachEngine(site, async (browser, url, engine) => {
     // Steps through bubbleshrink: from main's first line into the sort.
     await browser.open(`${url}?bubbleshrink#bubbleshrink`);
     await settle(browser, 'ended');
+    // The first Step starts the program, which the others find running.
+    put('bubbleshrink, Step to main, ms', engine, (await browser.evaluate(timed('#step', paused))).toFixed(1));
     const steps = [];
     for (let i = 0; i < 10 * times; ++i) {
         steps.push(await browser.evaluate(timed('#step', paused)));

@@ -9,7 +9,8 @@
 //
 //   const panel = new Panel(element, { choose: (line) => ... });
 //   panel.show(pause, before);     // before: the pause before, or null
-//   changesOf(pause, before);      // [{ name, before, after }]
+//   changesOf(pause, before);      // [{ key, name, before, after, quiet }]
+//   announcementOf(pause, changes);  // `line 36: a[1] 6 → 4, a[2] 4 → 6`
 
 // An array longer than this shows the cells around its marks, and a button
 // for the rest.
@@ -42,7 +43,7 @@ export function bytesText(bytes) {
                 letter = null;
             }
         }
-        if (letter !== null && letter.length > 0 && at + length <= bytes.length) {
+        if (letter !== null) {
             text += letter;
             at += length;
         } else {
@@ -105,7 +106,8 @@ function pointedAt(pause, pointer, frame) {
         return null;
     }
     const index = (pointer.target - place.address) / place.stride;
-    return { place, index, text: `${qualified(pause, place.name, place.frame, pointer.name)}[${index}] = ${place.cell(index)}` };
+    const where = `${qualified(pause, place.name, place.frame, pointer.name)}[${index}]`;
+    return { place, index, where, text: `${where} = ${place.cell(index)}` };
 }
 
 // A variable's name, with its function's where another frame's variable
@@ -117,25 +119,32 @@ function qualified(pause, name, frame, own) {
 // The variable a reference names, by its address and size, as
 // `entry.totalCash`; null where it is none that the panel shows.
 function referredName(pause, reference) {
-    let found = null;
-    const look = (value, name, frame) => {
-        if (found !== null || value.kind === 'reference') {
+    const found = (pause.named ??= namesOf(pause)).get(`${reference.target} ${reference.value.size}`);
+    return found === undefined ? null : qualified(pause, found.name, found.frame, reference.name);
+}
+
+// Every variable, element and member of a pause by its address and size,
+// the outermost of those that share both.
+function namesOf(pause) {
+    const names = new Map();
+    const add = (value, name, frame) => {
+        if (value.kind === 'reference') {
             return;
         }
-        if (value.address === reference.target && value.size === reference.value.size) {
-            found = qualified(pause, name, frame, reference.name);
-            return;
+        const key = `${value.address} ${value.size}`;
+        if (!names.has(key)) {
+            names.set(key, { name, frame });
         }
         for (const element of value.elements ?? []) {
-            look(element, `${name}[${element.index}]`, frame);
+            add(element, `${name}[${element.index}]`, frame);
         }
         for (const member of value.members ?? []) {
-            look(member, `${name}.${member.name}`, frame);
+            add(member, `${name}.${member.name}`, frame);
         }
     };
-    pause.frames.forEach((frame, index) => frame.variables.forEach((value) => look(value, value.name, index)));
-    pause.globals.forEach((value) => look(value, value.name, -1));
-    return found;
+    pause.frames.forEach((frame, index) => frame.variables.forEach((value) => add(value, value.name, index)));
+    pause.globals.forEach((value) => add(value, value.name, -1));
+    return names;
 }
 
 // What a pointer shows, in one line.
@@ -173,7 +182,7 @@ function leavesOf(pause) {
         } else if (value.kind === 'pointer') {
             // Where it points, not what is there: that is told where it is.
             const at = value.target === 0 ? null : pointedAt(pause, value, frame);
-            leaves.set(key, { name, text: value.target === 0 ? 'nullptr' : at === null ? `0x${value.target.toString(16)}` : `${at.place.name}[${at.index}]` });
+            leaves.set(key, { name, text: at?.where ?? (value.target === 0 ? 'nullptr' : `0x${value.target.toString(16)}`) });
             for (const member of value.pointee?.members ?? []) {
                 add(member, `${name}->${member.name}`, call, frame);
             }
@@ -311,15 +320,15 @@ export class Panel {
         const mark = (address, label) => marks.set(address, [...marks.get(address) ?? [], label]);
         const [innermost] = pause.frames;
         const named = (name) => innermost.variables.findLast((value) => value.name === name) ?? pause.globals.find((value) => value.name === name);
+        const plain = (value) => (value?.kind === 'reference' ? value.value : value);
         for (const { array, indexes } of innermost.subscripts ?? []) {
             if (!indexes.some((index) => index.variable !== undefined)) {
                 continue;
             }
-            let value = named(array);
-            value = value?.kind === 'reference' ? value.value : value;
+            let value = plain(named(array));
             let address = null;
             for (const { variable, offset } of indexes) {
-                const index = (variable === undefined ? 0 : Number(named(variable)?.value)) + offset;
+                const index = (variable === undefined ? 0 : Number(plain(named(variable))?.value)) + offset;
                 if (value === undefined || !Number.isInteger(index)) {
                     address = null;
                     break;

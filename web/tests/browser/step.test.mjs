@@ -411,6 +411,36 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await browser.click('#reset');
     });
 
+    test('a long array shows the cells around its marks, and all of them at a click', async () => {
+        const program = ['#include <cstdio>', '', 'int main()', '{', '    int squares[40] = {};', '    for (int i = 0; i < 40; ++i) {',
+            '        squares[i] = i * i;', '    }', '    std::printf("%d\\n", squares[39]);', '    return 0;', '}', ''].join('\n');
+        await choose('bubbleshrink');
+        await browser.evaluate(`${editorView}.then((view) => view.dispatch({
+            changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(program)} } }))`);
+        await clickLineNumber(7);
+        const { pauses } = await browser.evaluate(stepView);
+        await browser.click('#continue');
+        await browser.waitFor(stepView, {
+            until: (view) => view.pauses > pauses && view.state === 'paused' || view.state === 'failed',
+            what: 'the changed program to pause', timeout: compileTimeout,
+        });
+        let seen = await pausedAfter(pauses);
+        for (let i = 0; i < 20; ++i) {
+            seen = await pause(() => browser.press('F8'));
+        }
+        const cells = (view) => view.variables.filter((row) => row.name.startsWith('squares[')).map((row) => row.name);
+        assert.equal(seen.value('i').value, '20');
+        assert.deepEqual(seen.frames[0].marks, { 'squares[20]': 'i' });
+        // Those changed at the last step, and the marked one, with four on
+        // each side.
+        assert.deepEqual(cells(seen), [...Array(10).keys()].map((n) => `squares[${n + 15}]`));
+        await browser.click('#frames .all-cells');
+        seen = await browser.waitFor(stepView, { until: (view) => cells(view).length === 40, what: 'all 40 cells' });
+        assert.equal(seen.variables.find((row) => row.name === 'squares[39]').value, '0');
+        await stopped(() => browser.click('#stop'));
+        await browser.click('#reset');
+    });
+
     test('Stop ends a program that waits for input', async () => {
         await choose('caseconv');
         const { run } = await browser.evaluate(shown);
