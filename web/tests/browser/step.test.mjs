@@ -118,6 +118,12 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
             what: `the breakpoint of line ${line} to be set or cleared`,
         });
     }
+    // Reset, and its change gone: the next test chooses the program as
+    // built.
+    async function reset() {
+        await browser.click('#reset');
+        await browser.waitFor(`document.getElementById('reset').disabled`, { what: 'the change to be reset' });
+    }
     async function stopped(act) {
         const { run } = await browser.evaluate(shown);
         await act();
@@ -408,7 +414,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await browser.waitFor(stepView, { until: (view) => view.chosen.length === 1 && view.chosen[0] === 16, what: "main's line marked" });
         await browser.waitFor(tip, { until: (text) => text === 'n 7', what: "main's n under the cursor" });
         await stopped(() => browser.click('#stop'));
-        await browser.click('#reset');
+        await reset();
     });
 
     test('a long array shows the cells around its marks, and all of them at a click', async () => {
@@ -438,7 +444,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         seen = await browser.waitFor(stepView, { until: (view) => cells(view).length === 40, what: 'all 40 cells' });
         assert.equal(seen.variables.find((row) => row.name === 'squares[39]').value, '0');
         await stopped(() => browser.click('#stop'));
-        await browser.click('#reset');
+        await reset();
     });
 
     test('Stop ends a program that waits for input', async () => {
