@@ -447,6 +447,57 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await reset();
     });
 
+    test('the panel, its marks and the paused line are readable in both schemes, 4.5 : 1 at least', async (t) => {
+        if (!browser.emulatesColorScheme()) {
+            t.skip(`${engine} is not told the system's scheme here`);
+            return;
+        }
+        // Each text of the panel and of the paused line whose contrast with
+        // its background, the nearest one not transparent, is under 4.5.
+        const poor = `(() => {
+            const rgb = (colour) => colour.match(/[\\d.]+/g).map(Number);
+            const luminance = (colour) => {
+                const [r, g, b] = rgb(colour).map((c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4));
+                return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            };
+            const background = (element) => {
+                for (let each = element; each !== null; each = each.parentElement) {
+                    const colour = getComputedStyle(each).backgroundColor;
+                    if ((rgb(colour)[3] ?? 1) > 0.5) {
+                        return colour;
+                    }
+                }
+                return 'rgb(255, 255, 255)';
+            };
+            return [...document.querySelectorAll('#variables *, #editor .cm-pausedLine, #editor .cm-pausedLine *')]
+                .filter((element) => element.getClientRects().length > 0
+                    && [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''))
+                .map((element) => {
+                    const [lighter, darker] = [luminance(getComputedStyle(element).color), luminance(background(element))].sort((a, b) => b - a);
+                    return { text: element.textContent.slice(0, 30), ratio: (lighter + 0.05) / (darker + 0.05) };
+                })
+                .filter(({ ratio }) => ratio < 4.5);
+        })()`;
+        await choose('bubbleshrink');
+        await clickLineNumber(counting);
+        await pause(() => browser.click('#continue'));
+        // The exchange of 6 and 4: cells changed, and marked.
+        await pause(() => browser.press('F8'));
+        try {
+            for (const scheme of ['dark', 'light']) {
+                await browser.colorScheme(scheme);
+                await browser.waitFor(`getComputedStyle(document.body).backgroundColor`, {
+                    until: (colour) => (scheme === 'dark') === (colour.match(/\d+/g).map(Number)[0] < 128), what: `a ${scheme} page`,
+                });
+                assert.deepEqual(await browser.evaluate(poor), [], scheme);
+            }
+        } finally {
+            await browser.colorScheme('light');
+        }
+        await clickLineNumber(counting);
+        await stopped(() => browser.click('#stop'));
+    });
+
     test('Stop ends a program that waits for input', async () => {
         await choose('caseconv');
         const { run } = await browser.evaluate(shown);
