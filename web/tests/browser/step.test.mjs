@@ -614,8 +614,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
     // follows: the paused line, the status, the step controls and the rows
     // of the innermost frame's variables; scrolls: the page's scroll at
     // each pause.
-    async function stepToComparison(screen, press) {
-        const where = `(() => {
+    const where = `(() => {
             const box = (element) => {
                 const { top, bottom, left, right } = element.getBoundingClientRect();
                 return { top, bottom, left, right };
@@ -629,6 +628,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
                 variables: all('#frames .frame[data-innermost] > .values > .variable'),
             };
         })()`;
+    async function stepToComparison(screen, press) {
         const comparison = String(lineOf(shrink, 'if (a[i] > a[i + 1])'));
         const scrolls = [await screen.evaluate('scrollY')];
         let seen;
@@ -659,6 +659,24 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
                     assert.ok(boxes.length > 0 && boxes.every((box) => inView(box, seen)), `${name}: ${JSON.stringify(boxes)} in ${width} × ${height}`);
                 }
                 assert.equal(seen.variables.length, 4);  // a, counter, pass, i
+                // salestable's book, with an entry typed, by a breakpoint.
+                await screen.open(`${server.url}?salestable#salestable`);
+                await settled(screen, 0, ['reading']);
+                await screen.evaluate(`${editorView}.then((view) => {
+                    view.focus();
+                    view.dispatch({ selection: { anchor: view.state.doc.toString().indexOf('sales[salesPerson][product] += amount;') } });
+                })`);
+                await screen.press('F9');
+                await screen.click('#continue');
+                await settled(screen, 1, ['reading']);
+                await screen.click('#terminal');
+                await screen.type('2 3 100');
+                await screen.press('Enter');
+                const book = await screen.waitFor(`document.getElementById('status').dataset.state === 'paused' && ${where}`, {
+                    until: (view) => view !== false, what: 'the pause in book',
+                });
+                assert.ok([book.paused, book.status, ...book.controls].every((box) => inView(box, book)), JSON.stringify(book));
+                assert.ok(book.variables.length === 5 && book.variables.every((box) => inView(box, book)), JSON.stringify(book.variables));
             } finally {
                 await screen.close();
             }
