@@ -504,7 +504,7 @@ void value(Writer& out, const T& shown, int nesting)
             __builtin_bit_cast(__UINTPTR_TYPE__, static_cast<Type>(shown)));  // a function's too
         if constexpr (isCharacter<Plain<typename Parts<Type>::Pointee>>) {
             if (shown != nullptr) {
-                out.field("text");
+                out.field("bytes");
                 bytes(out, reinterpret_cast<const char*>(shown), shownBytes, true);
             }
         }

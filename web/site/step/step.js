@@ -1,7 +1,8 @@
 // Stepping through a program in the page: Step, Step over, Step out and
 // Continue, the line where the program is paused (marked in the editor,
-// stepmarks.js), and the Variables panel (panel.js). The program stepped is a copy of its file with
-// a call before each statement (instrument.js, step.h): the build makes the
+// stepmarks.js), and the Variables panel (panel.js), with each pause told
+// in its live region. The program stepped is a copy of its file with a
+// call before each statement (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
@@ -83,9 +84,6 @@ const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}$
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {
-    if (value.kind === 'pointer' && value.text !== undefined) {
-        value.bytes = value.text;
-    }
     if (value.bytes !== undefined) {
         value.bytes = bytesOf(value.bytes);
     }
