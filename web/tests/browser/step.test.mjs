@@ -1,11 +1,15 @@
 // Stepping through a program in the page, in a browser engine (ENGINE, see
 // driver.mjs), from a copy of the site served on 127.0.0.1, with real
-// clicks and key presses: bubbleshrink stepped into its sort, its counter
-// and its exchanges in the Variables panel, a breakpoint and Continue to
-// the end; salestable stepped into book with a typed entry; Stop while
-// paused and while waiting for input; the compiler never fetched for the
-// built programs; a changed program stepped; the controls on a phone; and
-// each program, stepped, shows the screen of a plain run.
+// clicks and key presses: bubbleshrink stepped into its sort, its frames,
+// cells, marks and exchanges in the Variables panel, a breakpoint and
+// Continue to the end; salestable stepped through readField into book with
+// a typed entry; phonesplit's string after strtok and caseconv's pointer
+// along its bytes; a recursion, a loop on one line told at each Step, a
+// long array, an empty optional; Stop while paused and while waiting for
+// input; the compiler never fetched for the built programs; a changed
+// program stepped; the panel readable in both schemes; what is on the
+// screen at desktop sizes and on a phone with its keyboard up; and each
+// program, stepped, shows the screen of a plain run.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -330,8 +334,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         assert.equal(seen.value('inputStr').value, "→ main's inputStr[0] = '('");
         // A pointer to const characters is never a bare address.
         assert.equal(seen.value('end').value, "→ inputStr[4] = '\\0'");
-        assert.equal(seen.valueIn(undefined, 'whiteSpace'), undefined);
-        const whiteSpace = seen.frames.length === 2 && await browser.evaluate(`document.querySelector('#frames [aria-label="Globals"] [data-name="whiteSpace"]').dataset.value`);
+        const whiteSpace = await browser.evaluate(`document.querySelector('#frames [aria-label="Globals"] [data-name="whiteSpace"]').dataset.value`);
         assert.equal(whiteSpace, '→ " \\x09\\x0A\\x0B\\x0C\\x0D"');
         await stopped(() => browser.click('#stop'));
     });
