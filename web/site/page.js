@@ -30,7 +30,7 @@ const editor = new Editor({
     run: () => runs.runShown(),
     breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
 });
-const stepping = new Stepping({ editor, start: (how) => runs.runShown(how) });
+const stepping = new Stepping({ editor, terminal, start: (how) => runs.runShown(how) });
 const reader = new Reader({ editor, kept, stepping });
 const runs = new Runs({ terminal, editor, reader, kept, stepping });
 // Check, Share, Download and Open, with the parts that they work with.
