@@ -62,7 +62,8 @@ export class Runs {
     // wrote, and drawn it (in the next frame, after the terminal's own): a
     // program that waits for input has its prompt on the screen. data-run
     // counts the runs, so that a test tells this run's state from an earlier
-    // one's.
+    // one's, and data-shown the statuses shown, so that it tells a status
+    // shown again from the one before.
     // Only the latest status is shown, so that a program that reads line
     // after line does not flip it (and a screen reader's announcement) on each.
     // Stop and End the input work only while a program runs.
@@ -75,6 +76,7 @@ export class Runs {
             }
             this.#status.dataset.state = state;
             this.#status.dataset.run = String(thisRun);
+            this.#status.dataset.shown = String(thisStatus);
             if (this.#status.textContent !== text) {
                 this.#status.textContent = text;
             }

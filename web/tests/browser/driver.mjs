@@ -104,6 +104,7 @@ const namedKeys = {
     Escape: { webdriver: '\uE00C', key: 'Escape', code: 'Escape', keyCode: 27 },
     Control: { webdriver: '\uE009', key: 'Control', code: 'ControlLeft', keyCode: 17, modifier: 2 },
     Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
+    F7: { webdriver: '\uE037', key: 'F7', code: 'F7', keyCode: 118 },
     F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
     F9: { webdriver: '\uE039', key: 'F9', code: 'F9', keyCode: 120 },
     F10: { webdriver: '\uE03A', key: 'F10', code: 'F10', keyCode: 121 },
