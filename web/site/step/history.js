@@ -25,19 +25,18 @@ export class History {
     // promise `compressing` tells) or the compressed bytes.
     #chunks = [];
     #waitingSize = 0;
+    #bytes = 0;
     #unpacked = { chunk: null, text: '' };  // the chunk last read back
 
     get length() {
         return this.#lines.length;
     }
 
-    // The bytes kept: the compressed chunks, the texts waiting, and a
-    // number of 8 bytes for each of a pause's line, depth and terminal's
-    // length.
+    // The bytes kept: the compressed chunks, the texts waiting (a byte a
+    // character), and 8 bytes for each number kept of a pause: where its
+    // text ends, its line, its depth and the terminal's length.
     get bytes() {
-        const chunks = this.#chunks.reduce((sum, chunk) => sum + (chunk.bytes?.length
-            ?? chunk.texts.reduce((size, text) => size + text.length, 0)) + 8 * chunk.ends.length, 0);
-        return chunks + 8 * 3 * this.length;
+        return this.#bytes;
     }
 
     // Keeps a pause: its text, line and depth (1 for main), and the length
@@ -51,6 +50,7 @@ export class History {
         }
         chunk.texts.push(text);
         this.#waitingSize += text.length;
+        this.#bytes += text.length + 8 * 4;
         chunk.ends.push(this.#waitingSize);
         this.#lines.push(line);
         this.#depths.push(depth);
@@ -133,7 +133,9 @@ export class History {
     }
 
     async #compress(chunk) {
-        const bytes = await transformed(new TextEncoder().encode(chunk.texts.join('')), new CompressionStream('deflate-raw'));
+        const text = chunk.texts.join('');
+        const bytes = await transformed(new TextEncoder().encode(text), new CompressionStream('deflate-raw'));
+        this.#bytes += bytes.length - text.length;
         chunk.bytes = bytes;
         delete chunk.texts;
         delete chunk.compressing;

@@ -274,9 +274,11 @@ export class Stepping {
         session.shown = { index, pause: shown };
         const { line } = shown;
         this.terminal.showWritten(history.written(index));
-        // The line shown and its place among the pauses, for the page's tests.
+        // The line shown, its place among the pauses and the bytes kept of
+        // them, for the page's tests and benchmark.
         this.panel.dataset.line = String(line);
         this.panel.dataset.at = String(index + 1);
+        this.panel.dataset.kept = String(history.bytes + this.terminal.writtenLength);
         this.editor.showPaused(line);
         this.#showVariables(shown, before);
         const where = this.function === '' ? '' : ` in ${this.function}`;

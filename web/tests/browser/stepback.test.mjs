@@ -224,6 +224,7 @@ describe(`going back through a program stepped in ${engine}`, { skip }, () => {
             assert.ok(box.height >= 40, `the timeline at ${JSON.stringify(box)} is too low for a finger`);
             assert.ok(width, 'the page is wider than the screen');
             // Dragged from its end to its start, then tapped in its middle.
+            await phone.evaluate("document.getElementById('timeline').scrollIntoView({ block: 'center' })");
             await phone.drag('#timeline', [0.97, 0.5], [0.02, 0.5]);
             const first = await shownWhen((view) => view.at === 1, 'the first pause', { on: phone });
             assert.equal(first.timeline.value, 1);
