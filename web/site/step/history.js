@@ -25,7 +25,6 @@ export class History {
     // promise `compressing` tells) or the compressed bytes.
     #chunks = [];
     #waitingSize = 0;
-    #bytes = 0;
     #unpacked = { chunk: null, text: '' };  // the chunk last read back
 
     get length() {
@@ -36,7 +35,8 @@ export class History {
     // character), and 8 bytes for each number kept of a pause: where its
     // text ends, its line, its depth and the terminal's length.
     get bytes() {
-        return this.#bytes;
+        return this.#chunks.reduce((sum, chunk) => sum
+            + (chunk.texts?.reduce((size, text) => size + text.length, 0) ?? chunk.bytes.length), 8 * 4 * this.length);
     }
 
     // Keeps a pause: its text, line and depth (1 for main), and the length
@@ -50,7 +50,6 @@ export class History {
         }
         chunk.texts.push(text);
         this.#waitingSize += text.length;
-        this.#bytes += text.length + 8 * 4;
         chunk.ends.push(this.#waitingSize);
         this.#lines.push(line);
         this.#depths.push(depth);
@@ -133,9 +132,7 @@ export class History {
     }
 
     async #compress(chunk) {
-        const text = chunk.texts.join('');
-        const bytes = await transformed(new TextEncoder().encode(text), new CompressionStream('deflate-raw'));
-        this.#bytes += bytes.length - text.length;
+        const bytes = await transformed(new TextEncoder().encode(chunk.texts.join('')), new CompressionStream('deflate-raw'));
         chunk.bytes = bytes;
         delete chunk.texts;
         delete chunk.compressing;

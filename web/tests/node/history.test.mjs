@@ -24,6 +24,8 @@ describe('texts read back', () => {
             assert.equal(history.add(texts[i], { line: i % 50, depth: 1 + (i % 3), written: i * 2 }), i);
         }
         assert.equal(history.length, texts.length);
+        assert.equal(await history.text(10), texts[10], 'read while its chunk is compressed');
+        await history.compressed();
         const order = [2999, 0, 1, 1500, 1499, 257, 2998, 3, 2000, 0, 2999];
         for (let i = 0; i < 3000; i += 97) {
             order.push(i);
