@@ -62,6 +62,7 @@ const results = {};
 const put = (name, engine, value) => {
     results[name] ??= {};
     results[name][engine] = value;
+    console.error(`${engine}: ${name}: ${value}`);
 };
 await inEachEngine(site, async (browser, url, engine) => {
     for (const { name, file } of programs) {
@@ -69,10 +70,10 @@ await inEachEngine(site, async (browser, url, engine) => {
         await browser.waitFor("document.getElementById('status').dataset.state === 'ended'");
         await browser.evaluate(`(() => { ${inPage} })()`);
         const started = Date.now();
-        await browser.evaluate(`stepTo(${lastLine(file)}).then(() => { window.stepped = true; })`);
+        // Not awaited here: WebDriver gives a script 30 s.
+        await browser.evaluate(`(stepTo(${lastLine(file)}).then(() => { window.stepped = true; }), null)`);
         await browser.waitFor('window.stepped === true', { timeout: 3600000, what: `${name} stepped to its end` });
         const pauses = await browser.evaluate('Number(panel.dataset.pauses)');
-        console.error(`${engine}: ${name} stepped through ${pauses} pauses`);
         put(`${name}: pauses stepped, seconds`, engine, `${pauses}, ${((Date.now() - started) / 1000).toFixed(0)}`);
         const jumped = [];
         const back = [];

@@ -5,7 +5,7 @@
 // chunk, which is then kept compressed: one pause's text differs little
 // from the one before, so a chunk of them compresses to a few bytes a pause
 // (dicetally stepped through its 36,000 throws: 288,000 pauses of 1.7 KB
-// each, 5.6 MB in all).
+// each, kept in 16 MB with their numbers).
 
 // The characters of text that make a chunk.
 const chunkSize = 1 << 18;

@@ -134,8 +134,12 @@ describe(`going back through a program stepped in ${engine}`, { skip }, () => {
             views.push(await pause(() => browser.press('F10')));
         }
         // Each key to a pause kept, which shows as it did.
+        assert.ok(views[9].rows.some((row) => row.startsWith('   2   6')), views[9].rows.join('\n'));
         await browser.evaluate("document.getElementById('timeline').focus()");
-        const keys = [['Home', 1], ['ArrowRight', 2], ['ArrowUp', 3], ['End', 12], ['ArrowLeft', 11], ['ArrowDown', 10]];
+        // Each pause on from the first, through printItems's output, its
+        // screen as it stood.
+        const keys = [['Home', 1], ...views.slice(1).map((_, k) => [k % 2 ? 'ArrowUp' : 'ArrowRight', k + 2]),
+            ['ArrowLeft', 11], ['ArrowDown', 10], ['End', 12], ['Home', 1], ['End', 12], ['ArrowLeft', 11], ['ArrowLeft', 10]];
         for (const [key, at] of keys) {
             const seen = await goneTo(at, () => browser.press(key));
             assert.deepEqual(standing(seen), standing(views[at - 1]), `${key} to pause ${at}`);
