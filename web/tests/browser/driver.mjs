@@ -110,6 +110,8 @@ const namedKeys = {
     F10: { webdriver: '\uE03A', key: 'F10', code: 'F10', keyCode: 121 },
     F11: { webdriver: '\uE03B', key: 'F11', code: 'F11', keyCode: 122 },
     Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
+    PageUp: { webdriver: '\uE00E', key: 'PageUp', code: 'PageUp', keyCode: 33 },
+    PageDown: { webdriver: '\uE00F', key: 'PageDown', code: 'PageDown', keyCode: 34 },
     End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
     Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
     ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },

@@ -80,6 +80,18 @@ describe(`going back through a program stepped in ${engine}`, { skip }, () => {
     // What must stand as it did: the line, the status, the variables with
     // their marks and the terminal.
     const standing = ({ line, status, variables, rows }) => ({ line, status, variables, rows });
+    // The terminal's rows a page up, as a learner scrolls back with
+    // Shift-PageUp, drawn in the frame after the key; and back down.
+    const frames = 'new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))';
+    async function scrolledBack() {
+        await browser.click('#terminal');
+        await browser.press('Shift+PageUp');
+        await browser.evaluate(frames);
+        const { rows } = await browser.evaluate(shown);
+        await browser.press('Shift+PageDown');
+        await browser.evaluate(frames);
+        return rows;
+    }
     async function choose(name) {
         const { run } = await browser.evaluate(shown);
         await browser.click(programButton(name));
@@ -135,18 +147,27 @@ describe(`going back through a program stepped in ${engine}`, { skip }, () => {
         }
         // Each key to a pause kept, which shows as it did.
         assert.ok(views[9].rows.some((row) => row.startsWith('   2   6')), views[9].rows.join('\n'));
+        const scrolled = await scrolledBack();
         await browser.evaluate("document.getElementById('timeline').focus()");
         // Each pause on from the first, through printItems's output, its
         // screen as it stood.
+        let seen;
         const keys = [['Home', 1], ...views.slice(1).map((_, k) => [k % 2 ? 'ArrowUp' : 'ArrowRight', k + 2]),
             ['ArrowLeft', 11], ['ArrowDown', 10], ['End', 12], ['Home', 1], ['End', 12], ['ArrowLeft', 11], ['ArrowLeft', 10]];
         for (const [key, at] of keys) {
-            const seen = await goneTo(at, () => browser.press(key));
+            seen = await goneTo(at, () => browser.press(key));
             assert.deepEqual(standing(seen), standing(views[at - 1]), `${key} to pause ${at}`);
             assert.equal(seen.timeline.text, `pause ${at} of 12, line ${views[at - 1].line}`);
         }
+        // What was written is written once: the lines scrolled back to are
+        // as they were.
+        seen = await goneTo(12, () => browser.press('End'));
+        assert.deepEqual(await scrolledBack(), scrolled);
+        await browser.evaluate("document.getElementById('timeline').focus()");
+        await goneTo(11, () => browser.press('ArrowLeft'));
+        await goneTo(10, () => browser.press('ArrowLeft'));
         // Step from pause 10 goes on through the pauses kept.
-        let seen = await goneTo(11, () => browser.press('F10'));
+        seen = await goneTo(11, () => browser.press('F10'));
         assert.deepEqual(standing(seen), standing(views[10]));
         // Continue back, with a breakpoint on a line passed, goes to the
         // last pause there; with none, to the first pause.
@@ -201,14 +222,14 @@ describe(`going back through a program stepped in ${engine}`, { skip }, () => {
         }
         assert.deepEqual(standing(seen), standing(afterEntry));
 
-        // On to the next entry, which is asked for, as the program goes on.
-        while (seen.line !== reading) {
-            seen = await pause(() => browser.press('Shift+F10'));
-        }
+        // Continue from before the entry runs on from the last pause, to the
+        // next entry, which is asked for, under all that was written.
+        seen = await goneTo(beforeEntry.at, () => browser.press('ArrowLeft'));
         const next = await browser.evaluate(shown);
-        await browser.press('Shift+F10');
+        await browser.press('F8');
         const asked = await settled(browser, next.run - 1, ['reading']);
         assert.equal(asked.rows.filter((row) => row === '2 3 100').length, 1, asked.rows.join('\n'));
+        assert.equal(asked.rows.filter((row) => row.startsWith('Enter salesperson no')).length, 2, asked.rows.join('\n'));
         await stop();
     });
 

@@ -1,10 +1,12 @@
 // The pauses kept to go back (site/step/history.js): every text read back
 // as it came, from chunks compressed or waiting, in any order; where Step,
 // Step over, Step out and Continue go on among the pauses kept, and where
-// Continue back goes.
+// Continue back goes; and Step over from a pause gone back to, on from the
+// last.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { History } from '../../site/step/history.js';
+import { Pauses } from '../../site/step/pause.js';
 
 // Pauses at the depths of call given, and at `lines`.
 function historyOf(depths, lines = depths.map((depth, index) => 10 * depth + index)) {
@@ -85,5 +87,25 @@ describe('going on among the pauses kept', () => {
         assert.equal(back.previousBreakpoint(1, [7]), 0);
         assert.equal(back.previousBreakpoint(4, [11]), 0);
         assert.equal(back.previousBreakpoint(6, [5]), 0);
+    });
+});
+
+describe('going on live from a pause gone back to', () => {
+    // The program's memory as pause.js writes into it: the State at 0, its
+    // table of lines after it.
+    const memory = { buffer: new ArrayBuffer(8 + 65536) };
+    new DataView(memory.buffer).setUint32(4, 8, true);
+
+    test("Step over from an earlier pause in main runs on to main's next line, past the call's", () => {
+        const pauses = new Pauses([], 'step');
+        assert.equal(pauses.at(5, 1, memory, 0), true);
+        assert.equal(pauses.at(20, 2, memory, 0), true);
+        // The page went back to line 5 (depth 1), and Step over goes on
+        // from the call's line 20.
+        pauses.resume('over', 1);
+        assert.equal(pauses.at(21, 2, memory, 0), false);
+        assert.equal(pauses.at(6, 1, memory, 0), true);
+        pauses.resume('over');
+        assert.equal(pauses.at(7, 1, memory, 0), true);
     });
 });
