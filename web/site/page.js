@@ -26,9 +26,10 @@ const editor = new Editor({
         if (!changes.shows()) {
             kept.keep(reader.shown, text);
         }
+        stepping.edited();
     },
     run: () => runs.runShown(),
-    breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
+    breakpointsChanged: (lines, moves) => stepping.breakpointsChanged(lines, moves),
 });
 const stepping = new Stepping({ editor, start: (how) => runs.runShown(how) });
 const reader = new Reader({ editor, kept, stepping });
