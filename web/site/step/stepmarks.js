@@ -12,7 +12,7 @@
 // has told the lines where it may pause, a breakpoint set on another line
 // (a comment, a `}`, a line new since it started) is set on the next line
 // where it may.
-import { Annotation, ChangeSet, RangeSet, StateEffect, StateField } from '@codemirror/state';
+import { Annotation, ChangeSet, MapMode, RangeSet, StateEffect, StateField } from '@codemirror/state';
 import { Decoration, EditorView, GutterMarker, gutter, keymap } from '@codemirror/view';
 
 const breakpointAt = StateEffect.define();  // { line, isSet }
@@ -45,11 +45,13 @@ function textStart(doc, line) {
 // A mark's place after `changes`: text typed just before it goes in front.
 const mapped = (changes, at) => changes.mapPos(at, 1);
 
-// The breakpoints' places.
+// The breakpoints' places. One whose text is taken away, with its line or
+// by Reset, goes with it.
 const breakpoints = StateField.define({
     create: () => [],
     update(places, transaction) {
-        let next = transaction.docChanged ? places.map((at) => mapped(transaction.changes, at)) : places;
+        let next = !transaction.docChanged ? places
+            : places.map((at) => transaction.changes.mapPos(at, 1, MapMode.TrackAfter)).filter((at) => at !== null);
         for (const effect of transaction.effects) {
             if (effect.is(breakpointAt)) {
                 const { line, isSet } = effect.value;

@@ -316,9 +316,10 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         }
         assert.deepEqual([seen.line, seen.value('i').value], [comparing + 2, '6']);
         await stopped(() => browser.click('#stop'));
-        await clickLineNumber(counting + 2);
-        await clickLineNumber(comparing + 2);
+        // Reset takes the breakpoints away with the text they were on.
         await browser.click('#reset');
+        seen = await browser.waitFor(stepView, { until: (view) => view.breakpointMarks === 0, what: 'the breakpoints to go' });
+        assert.deepEqual(seen.breakpoints, []);
     });
 
     test("a changed program is stepped through its learner's own loop", async () => {
