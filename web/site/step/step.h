@@ -155,7 +155,9 @@ public:
         __pagestep_pause(buffer_, used_, 1);
         used_ = 0;
         isFirst_ = true;
+        shown = 0;
     }
+    Size shown = 0;  // elements, of the whole pause
 
 private:
     void decimal(unsigned __int128 magnitude, bool isNegative)
@@ -186,10 +188,13 @@ private:
 };
 
 // How much of a value a pause shows: the elements of an array or a
-// container, the bytes of a text, and how deep within elements and members.
+// container, the bytes of a text, and how deep within elements and members;
+// and the elements of all its values together (a 300 by 300 matrix would
+// take 40,000, and the pause a fifth of a second).
 constexpr Size shownElements = 200;
 constexpr Size shownBytes = 1000;
 constexpr int shownNesting = 6;
+constexpr Size shownInAll = 4000;
 
 template <typename T>
 struct Unqualified {
@@ -403,9 +408,10 @@ void elements(Writer& out, const T& range, Size length, int nesting)
     out.open('[');
     Size index = 0;
     for (const auto& each : range) {
-        if (index == shownElements || nesting >= shownNesting) {
+        if (index == shownElements || nesting >= shownNesting || out.shown == shownInAll) {
             break;
         }
+        ++out.shown;
         element(out, index++, each, nesting + 1);
     }
     out.close(']');

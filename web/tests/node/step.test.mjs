@@ -423,6 +423,23 @@ describe('what a pause shows', () => {
         assert.deepEqual([seen.length, seen[0].frames.length], [1, 8002]);
     });
 
+    test('a pause shows 4,000 elements of all its values together, each value with its length', async () => {
+        const matrices = ['#include <cstdio>', '#include <vector>', 'int main()', '{',
+            '    std::vector<std::vector<int>> first(300, std::vector<int>(300, 1));',
+            '    std::vector<std::vector<int>> second(first);',
+            '    std::printf("%zu\\n", first.size() + second.size());', '    return 0;', '}', ''].join('\n');
+        const stepped = await compileForPage(matrices, { step: true });
+        const seen = [];
+        await runDialogue(stepped.wasm, { args: ['matrices'], step: pausing({ breakpoints: [7], next: () => 'continue' }, seen) });
+        const [first, second] = ['first', 'second'].map((name) => valueNamed(seen[0].frames[0].variables, name));
+        const shown = (value) => (value.elements ?? []).reduce((count, each) => count + 1 + shown(each), 0);
+        assert.equal(shown(first) + shown(second), 4000);
+        assert.deepEqual([first.length, first.elements[0].length, first.elements[0].elements.length, second.length, second.elements],
+            [300, 300, 200, 300, []]);
+        assert.equal(second.text, '{...}');
+        assert.match(first.elements.findLast((row) => row.elements.length > 0).text, /^\{1, 1, .*, \.\.\.\}$/);
+    });
+
     test('each call of a recursive function is a frame of its own', async () => {
         const seen = await pausesAt('recursion', ['if (n <= 1)']);
         const deepest = seen.find((pause) => pause.variables.get('n') === '1');
