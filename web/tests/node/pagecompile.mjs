@@ -14,6 +14,8 @@ import { join } from 'node:path';
 import { Worker } from 'node:worker_threads';
 import { gunzipSync } from 'node:zlib';
 import { put } from '../../site/edit/filetree.js';
+import { Pauses } from '../../site/step/pause.js';
+import { pauseOf } from '../../site/step/step.js';
 import { runDialogue } from './harness.mjs';
 
 const compiler = join(process.env.SITE, 'compiler');
@@ -81,24 +83,51 @@ const folder = mkdtempSync(join(tmpdir(), 'pagecompile-'));
 process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
 let runs = 0;
 
-// Compiles `source` (compileForPage) and runs it with `input` (a string or
-// bytes, or null for none) as its standard input, not a terminal. Gives
-// { status, output, errors }, the program's exit status and what it wrote
-// to its standard output and error; throws an Error that says why when
-// the source does not compile or the program cannot run.
-export async function compileAndRun(source, { input = null } = {}) {
-    const compiled = await compileForPage(source);
+// Compiles `source` (compileForPage), stepped through for `stepping`, and
+// runs it (runCompiled); throws an Error that says why when the source
+// does not compile or the program cannot run.
+export async function compileAndRun(source, { input = null, stepping } = {}) {
+    const compiled = await compileForPage(source, { step: stepping !== undefined });
     if (compiled.type === 'failed') {
         throw new Error(`it does not compile:\n${compiled.diagnostics}`);
     }
+    return runCompiled(compiled, { input, stepping });
+}
+
+// Runs a program that compileForPage compiled with `input` (a string or
+// bytes, or null for none) as its standard input, not a terminal; with
+// `stepping`, stepped through: 'continue' from its first line, or 'step'
+// at every line (after stepLimit pauses, Continue), each pause's text read
+// as the page reads it. Gives { status, output, errors, diagnostics }, the
+// program's exit status, what it wrote to its standard output and error,
+// and what its compile said; throws an Error when it cannot run.
+export async function runCompiled(compiled, { input = null, stepping } = {}) {
     const file = join(folder, `program${++runs}.wasm`);
     writeFileSync(file, compiled.wasm);
     try {
-        const { status, output, errors } = await runDialogue(file, { steps: input === null ? [] : [input] });
-        return { status, output, errors };
+        const { status, output, errors } = await runDialogue(file, {
+            steps: input === null ? [] : [input], step: stepping === undefined ? undefined : steppedBy(stepping),
+        });
+        return { status, output, errors, diagnostics: compiled.diagnostics };
     } catch (error) {
-        throw new Error(`it does not run: ${error.message}`);
+        throw new Error(`it does not run${stepping === undefined ? '' : ` stepped (${stepping})`}: ${error.message}`);
     } finally {
         rmSync(file);
     }
+}
+
+export const stepLimit = 500;
+
+// What the WASI layer is given to step a program ('step' or 'continue').
+function steppedBy(how) {
+    const pauses = new Pauses([], 'step');
+    let count = 0;
+    return {
+        check: (line, depth, memory, state) => pauses.at(line, depth, memory, state),
+        pause(text) {
+            pauseOf(text);
+            count += 1;
+            pauses.resume(how === 'step' && count < stepLimit ? 'step' : 'continue');
+        },
+    };
 }
