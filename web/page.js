@@ -441,7 +441,7 @@ async function startProgram(name, changedModule, how = null, compiled = '') {
         } else if (data.type === 'paused' && running === thisRun) {
             stepping.paused(data);
         } else if (data.type === 'exit') {
-            ended(thisRun, data.status);
+            ended(thisRun, data.status, data.aborted ? `${title} aborted (exit status ${data.status})` : undefined);
         } else if (data.type === 'failed') {
             ended(thisRun, null, `${title} failed: ${data.message}`);
         }

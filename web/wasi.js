@@ -11,6 +11,8 @@
 // fd_write and poll_oneoff unwind the program's stack when they must wait,
 // and rewind it when the input, the room for output or the time has come.
 
+import { CppException, exceptionImports } from './exceptions.js';
+
 const errno = { success: 0, badf: 8, inval: 28, notdir: 54, notsock: 57, notsup: 58, spipe: 70 };
 const fileType = { unknown: 0, characterDevice: 2 };
 const rights = { fdRead: 1n << 1n, fdWrite: 1n << 6n, pollFdReadwrite: 1n << 27n };
@@ -108,6 +110,7 @@ export class Wasi {
     // Runs the program of `module` (a WebAssembly.Module built with
     // asyncify) to its end; gives its exit status.
     async run(module) {
+        this.imports.env = exceptionImports(module, () => this.instance.exports);
         for (const { module: from, name } of WebAssembly.Module.imports(module)) {
             if (!Object.hasOwn(this.imports, from) || !Object.hasOwn(this.imports[from], name)) {
                 throw new Error(`the program imports ${from}.${name}, which is not provided`);
@@ -122,9 +125,22 @@ export class Wasi {
         this.#view().setUint32(asyncData, asyncData + 8, true);
         this.#view().setUint32(asyncData + 4, asyncEnd, true);
 
+        const stackAtStart = exports.__stack_pointer.value;
+        let start = () => exports._start();
         try {
             for (;;) {
-                exports._start();
+                try {
+                    start();
+                } catch (error) {
+                    if (!(error instanceof CppException)) {
+                        throw error;
+                    }
+                    // No handler took it: std::terminate, as at a throw
+                    // that no handler takes.
+                    exports.__stack_pointer.value = stackAtStart;
+                    start = () => exports.exception_uncaught(error.header);
+                    continue;
+                }
                 if (exports.asyncify_get_state() !== asyncifyUnwinding) {
                     return 0;  // main returned 0 without calling exit()
                 }
