@@ -1,28 +1,50 @@
 // The page's compiler: a changed program's source, compiled in the browser
-// by compilerworker.js, which is made on the first compile and kept for
-// every later one. Compiles are numbered; each one's promise settles with
-// its own result, however many were asked for after it.
+// by compilerworker.js, in a worker that is made on the first compile and
+// kept for every later one, unless the compiler failed in it or was
+// stopped: the next compile then has a fresh one. Compiles are numbered;
+// each one's promise settles with its own result, however many were asked
+// for after it.
 const pending = new Map();
 let compiler = null;
 let compiles = 0;
+let timeLimit = null;  // the timer of the compile that runs now
+
+// A compile that runs longer is stopped (the compiler's own time, after it
+// is fetched): a program that the compiler cannot finish with.
+const compileSeconds = 60;
+
+// Ends the compiler's worker, and with it every compile asked of it, each
+// failed for `reason`.
+function endCompiler(reason) {
+    clearTimeout(timeLimit);
+    compiler?.terminate();
+    compiler = null;
+    for (const settle of pending.values()) {
+        settle({ type: 'failed', diagnostics: '', reason });
+    }
+    pending.clear();
+}
 
 function compilerWorker(onProgress) {
     if (compiler === null) {
         compiler = new Worker('compilerworker.js', { type: 'module' });
-        compiler.onerror = (event) => {
-            for (const settle of pending.values()) {
-                settle({ type: 'failed', diagnostics: `the compiler failed: ${event.message}\r\n` });
-            }
-            pending.clear();
-            compiler = null;
-        };
+        compiler.onerror = (event) => endCompiler(`the compiler failed: ${event.message}`);
     }
     compiler.onmessage = ({ data }) => {
         if (data.type === 'progress') {
             onProgress(data.done, data.total);
+        } else if (data.type === 'compiling') {
+            clearTimeout(timeLimit);
+            timeLimit = setTimeout(() => endCompiler(`it took the compiler more than ${compileSeconds} s, which stopped`),
+                compileSeconds * 1000);
         } else {
+            clearTimeout(timeLimit);
             pending.get(data.id)?.(data);
             pending.delete(data.id);
+            // The compiler failed in itself: its worker is not kept.
+            if (data.reason !== undefined) {
+                endCompiler(data.reason);
+            }
         }
     };
     return compiler;
@@ -30,10 +52,12 @@ function compilerWorker(onProgress) {
 
 // Compiles `source`, the text of `program`'s file (as programs.json names
 // the program), and gives { type: 'compiled', wasm, diagnostics } or
-// { type: 'failed', diagnostics }, with clang's messages in colour.
-// onProgress(done, total) tells, in bytes, how much of the compiler has
-// come while it is fetched. options.step: the copy of a program to step
-// through (step.js), compiled with step.h.
+// { type: 'failed', diagnostics, reason }, with clang's messages in
+// colour: `reason` says in words why the compiler gave no result when it
+// is not the program's errors (it ran out of memory, crashed or was
+// stopped). onProgress(done, total) tells, in bytes, how much of the
+// compiler has come while it is fetched. options.step: the copy of a
+// program to step through (step.js), compiled with step.h.
 export function compile(program, source, onProgress = () => {}, options = {}) {
     const worker = compilerWorker(onProgress);
     const id = ++compiles;
@@ -41,6 +65,13 @@ export function compile(program, source, onProgress = () => {}, options = {}) {
         pending.set(id, resolve);
         worker.postMessage({ id, source, file: fileName(program), archives: program.archives, step: options.step });
     });
+}
+
+// Stops the compile that runs, if any, as Stop and Ctrl-C do.
+export function stopCompile() {
+    if (pending.size > 0) {
+        endCompiler('the compile was stopped');
+    }
 }
 
 export const fileName = (program) => program.source.split('/').pop();

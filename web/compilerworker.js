@@ -12,9 +12,10 @@
 // programs.json gives them, and `step`, for the copy of a program stepped
 // through, which build.json's step options compile. The worker sends
 // { type: 'progress', done, total } while it fetches the compiler, in
-// bytes as they come from the site; then { id, type: 'compiled', wasm,
-// diagnostics } or { id, type: 'failed', diagnostics }, with clang's
-// messages in colour.
+// bytes as they come from the site; { id, type: 'compiling' } once it has
+// the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
+// or { id, type: 'failed', diagnostics, reason }, with clang's messages in
+// colour (see compile.js).
 
 import { put } from './filetree.js';
 import { compileProgram } from './pagecompile.js';
@@ -120,8 +121,9 @@ const tools = (async () => {
     return { clang, binaryen, build, headers, precompiled, bytesOf };
 })();
 
-async function compile({ source, file, archives, step }) {
+async function compile({ id, source, file, archives, step }) {
     const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
+    postMessage({ id, type: 'compiling' });
     const files = { ...headers, [build.precompiled.file]: precompiled };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
     for (const name of [...archiveNames, ...build.libraries]) {
@@ -134,6 +136,6 @@ onmessage = async ({ data }) => {
     try {
         postMessage({ id: data.id, ...await compile(data) });
     } catch (error) {
-        postMessage({ id: data.id, type: 'failed', diagnostics: `${error.message}\r\n` });
+        postMessage({ id: data.id, type: 'failed', diagnostics: '', reason: error.message });
     }
 };

@@ -4,7 +4,7 @@
 // and runs that. Each program has a link of its own,
 // #name, which the back button follows.
 import { Terminal } from '@xterm/xterm';
-import { compile, diagnosticsOf, fileName } from './compile.js';
+import { compile, diagnosticsOf, fileName, stopCompile } from './compile.js';
 import { Editor } from './editor.js';
 import { LineInput } from './lineinput.js';
 import { setUpChanges } from './changes.js';
@@ -320,7 +320,7 @@ function showStatus(state, text) {
             status.textContent = text;
         }
         const runs = state === 'running' || state === 'reading' || state === 'paused';
-        document.getElementById('stop').disabled = !runs;
+        document.getElementById('stop').disabled = !runs && state !== 'compiling';
         document.getElementById('end-input').disabled = !runs;
     }));
 }
@@ -339,7 +339,7 @@ function programModule(name) {
 // run has its own; what an earlier one sends is dropped.
 let running = null;
 let input = null;
-terminal.onData((data) => input?.receive(data));
+terminal.onData((data) => (input === null && data === '\x03' ? stop() : input?.receive(data)));
 
 function ended(run, exitStatus, failure) {
     if (running !== run) {
@@ -353,10 +353,13 @@ function ended(run, exitStatus, failure) {
     again.hidden = false;
 }
 
-// Ends the program that runs, as Ctrl-C ends it at a terminal.
+// Ends the program that runs, as Ctrl-C ends it at a terminal, or the
+// compile.
 function stop() {
     if (running !== null) {
         ended(running, 130, `${running.name} stopped (exit status 130)`);
+    } else {
+        stopCompile();
     }
 }
 
@@ -538,7 +541,11 @@ async function runChange(name, how = null, source = changedSource(name)) {
     editor.mark(diagnosticsOf(result.diagnostics, file));
     if (result.type === 'failed') {
         terminal.write(result.diagnostics);
-        showStatus('failed', `${file} does not compile`);
+        if (result.reason !== undefined) {
+            terminal.write(`\x1b[1m${file} was not compiled: ${result.reason}.\x1b[0m\r\n`);
+        }
+        showStatus('failed', result.reason === undefined ? `${file} does not compile`
+            : `${file} was not compiled: ${result.reason}`);
         showNote('Ctrl-Shift-M in the source lists the marks; Home or the arrows there go to one.');
         again.onclick = () => runChange(name, how, source);
         again.hidden = false;

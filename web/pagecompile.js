@@ -69,11 +69,22 @@ async function runCommand(clang, command, files, collect) {
     return made;
 }
 
+// Why the compiler failed in itself, in words. LLVM says when it runs out
+// of memory (as on a macro that expands without end), then aborts, which
+// traps; an engine that cannot give the memory at all throws a RangeError.
+function failureOf(error, diagnostics) {
+    if (error instanceof RangeError || diagnostics.includes('LLVM ERROR: out of memory')) {
+        return 'the compiler ran out of memory';
+    }
+    return `the compiler crashed (${error.message})`;
+}
+
 // Compiles `source`, the text of the program's file `file`, and links it
 // with the archives named (in `tools.files`); `step`, for the copy of a
 // program stepped through, which build.json's step options compile. Gives
 // { type: 'compiled', wasm, diagnostics } or { type: 'failed', diagnostics },
-// with clang's messages in colour.
+// with clang's messages in colour, and `reason` when the compiler itself
+// failed.
 export async function compileProgram({ clang, binaryen, build, files }, { source, file, archives, step }) {
     let diagnostics = '';
     const collect = (bytes) => {
@@ -93,9 +104,9 @@ export async function compileProgram({ clang, binaryen, build, files }, { source
         linked = made['program.wasm'];
     } catch (error) {
         if (error instanceof clang.Exit) {
-            return { type: 'failed', diagnostics };
+            return { type: 'failed', diagnostics };  // the program's errors
         }
-        throw error;
+        return { type: 'failed', diagnostics, reason: failureOf(error, diagnostics) };
     }
     // Without binaryen's own optimisations after it, asyncify takes a fifth
     // of the time, for a program some 60 % larger, which nobody notices.
