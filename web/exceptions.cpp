@@ -34,6 +34,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <typeinfo>
 
 // libc++abi's base of its type_info classes, as it declares it: can_catch
@@ -496,6 +497,12 @@ void std::__libcpp_verbose_abort(const char* format, ...) noexcept
     va_list arguments;
     va_start(arguments, format);
     const std::string_view text = format;
+    // A system error (as std::thread's, since the page has no threads)
+    // comes with its error number before the message.
+    if (text.starts_with("system_error was thrown")) {
+        const int error = va_arg(arguments, int);
+        throwObject(std::system_error(error, std::generic_category(), va_arg(arguments, const char*)));
+    }
     const std::size_t thrown = text.find(" was thrown in -fno-exceptions mode");
     for (const auto& [name, throwIt] : libraryErrors) {
         if (thrown == name.size() && text.starts_with(name)) {

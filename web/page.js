@@ -554,8 +554,13 @@ async function runChange(name, how = null, source = changedSource(name)) {
     // Warnings come before the run, as clang writes them, and the status
     // counts them.
     const warnings = diagnosticsOf(result.diagnostics, file).filter(({ severity }) => severity === 'warning').length;
-    const compiled = warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`;
+    // So does what of the program cannot work in the page.
+    const compiled = [warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`,
+        ...result.lacks].filter((part) => part !== '').join('; ');
     terminal.write(result.diagnostics);
+    for (const words of result.lacks) {
+        terminal.write(`\x1b[1m${file} ${words}.\x1b[0m\r\n`);
+    }
     const module = await WebAssembly.compile(result.wasm);
     if (how === null) {
         compiledChanges.set(name, { source, module, compiled });

@@ -69,6 +69,28 @@ async function runCommand(clang, command, files, collect) {
     return made;
 }
 
+// What a program may ask for that the page cannot give it, in words, and
+// the imports or the functions of the linked program that show it (the
+// WASI calls, which the page answers as a system without files or sockets,
+// and wasi-libc's function behind pthread_create, which fails).
+const lacking = [
+    { words: 'opens files, which fail in the page', imports: /^path_/ },
+    { words: 'uses sockets, which the page has not', imports: /^sock_/ },
+    { words: 'starts threads, which the page cannot', functions: ['__pthread_create'] },
+];
+
+function lacksOf(module, binaryen) {
+    const imports = [];
+    for (let index = 0; index < module.getNumFunctions(); ++index) {
+        const { module: from, base } = binaryen.getFunctionInfo(module.getFunctionByIndex(index));
+        if (from) {
+            imports.push(base);
+        }
+    }
+    return lacking.filter(({ imports: pattern, functions = [] }) => imports.some((name) => pattern?.test(name))
+        || functions.some((name) => module.getFunction(name) !== 0)).map(({ words }) => words);
+}
+
 // Why the compiler failed in itself, in words. LLVM says when it runs out
 // of memory (as on a macro that expands without end), then aborts, which
 // traps; an engine that cannot give the memory at all throws a RangeError.
@@ -82,9 +104,9 @@ function failureOf(error, diagnostics) {
 // Compiles `source`, the text of the program's file `file`, and links it
 // with the archives named (in `tools.files`); `step`, for the copy of a
 // program stepped through, which build.json's step options compile. Gives
-// { type: 'compiled', wasm, diagnostics } or { type: 'failed', diagnostics },
-// with clang's messages in colour, and `reason` when the compiler itself
-// failed.
+// { type: 'compiled', wasm, diagnostics, lacks } (what of it cannot work in
+// the page, in words) or { type: 'failed', diagnostics }, with clang's
+// messages in colour, and `reason` when the compiler itself failed.
 export async function compileProgram({ clang, binaryen, build, files }, { source, file, archives, step }) {
     let diagnostics = '';
     const collect = (bytes) => {
@@ -111,10 +133,11 @@ export async function compileProgram({ clang, binaryen, build, files }, { source
     // Without binaryen's own optimisations after it, asyncify takes a fifth
     // of the time, for a program some 60 % larger, which nobody notices.
     const module = binaryen.readBinary(linked);
+    const lacks = lacksOf(module, binaryen);
     binaryen.setOptimizeLevel(0);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
     module.runPasses(['asyncify']);
     const wasm = module.emitBinary();
     module.dispose();
-    return { type: 'compiled', wasm, diagnostics };
+    return { type: 'compiled', wasm, diagnostics, lacks };
 }

@@ -24,9 +24,10 @@ const tools = {
     files: Object.fromEntries(build.libraries.map((name) => [name, readFileSync(join(compiler, name))])),
 };
 
-async function compiled(source) {
+async function compiled(source, lacks = []) {
     const result = await compileProgram(tools, { source, file: 'learner.cpp', archives: [] });
     assert.equal(result.type, 'compiled', result.diagnostics);
+    assert.deepEqual(result.lacks, lacks);
     return new WebAssembly.Module(result.wasm);
 }
 
@@ -502,6 +503,18 @@ describe('a learner\'s programs', () => {
             assert.deepEqual({ output: result.output, errors: result.errors, status: result.status },
                 { output, errors, status });
             assert.equal(result.signal, status === 134 ? abortSignal : null);
+        });
+    }
+
+    // What the page cannot give is said at the compile: a file does not
+    // open, a thread does not start.
+    const lacking = [
+        ['#include <fstream>\nint main() { std::ofstream out("out.txt"); out << 1; }', 'opens files, which fail in the page'],
+        ['#include <thread>\nint main() { std::thread([] {}).join(); }', 'starts threads, which the page cannot'],
+    ];
+    for (const [source, words] of lacking) {
+        test(`a program that ${words.split(',')[0]} is said to`, async () => {
+            await compiled(source, [words]);
         });
     }
 
