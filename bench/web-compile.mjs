@@ -8,7 +8,9 @@
 //   - a Run with the compiler loaded, to the prompt, against clang++-14
 //     compiling and linking the same file with the native console library
 //     and the same options, timed just before the engine's Runs, on the
-//     machine as loaded as they find it (target: at most 3 times as long).
+//     machine as loaded as they find it (target: at most 3 times as long);
+//   - a learner's hello world with <iostream> in the place of caseconv's
+//     source, Run to its end.
 //
 //   node bench/web-compile.mjs <site folder> <native libconsole.a> <source root> [runs]
 import { execFileSync } from 'node:child_process';
@@ -70,6 +72,24 @@ const runChanged = (from, to) => `import('@codemirror/view').then(({ EditorView 
     document.getElementById('run-source').click();
 }))`;
 
+// Puts `source` in the place of the whole source, presses Run and gives the
+// milliseconds until the program has ended.
+const runWhole = (source) => `import('@codemirror/view').then(({ EditorView }) => new Promise((resolve) => {
+    const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+    view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(source)} } });
+    const status = document.querySelector('#status');
+    const run = Number(status.dataset.run) + 1;
+    const start = performance.now();
+    new MutationObserver((changes, observer) => {
+        if (Number(status.dataset.run) === run && ['ended', 'failed'].includes(status.dataset.state)) {
+            observer.disconnect();
+            resolve(performance.now() - start);
+        }
+    }).observe(status, { attributes: true });
+    document.getElementById('run-source').click();
+}))`;
+const hello = (run) => `#include <iostream>\n\nint main() {\n    std::cout << "Hello, world ${run}!" << std::endl;\n}\n`;
+
 await inEachEngine(site, async (browser, url, engine) => {
     await browser.open(`${url}#caseconv`);
     await browser.waitFor(`document.querySelector('#status').dataset.state`, { until: (state) => state === 'reading' });
@@ -79,6 +99,10 @@ await inEachEngine(site, async (browser, url, engine) => {
     for (let run = 1; run <= runs; ++run) {
         again.push(await browser.evaluate(runChanged(`Prompt ${run - 1}: `, `Prompt ${run}: `)));
     }
+    const helloRuns = [];
+    for (let run = 1; run <= runs; ++run) {
+        helloRuns.push(await browser.evaluate(runWhole(hello(run))));
+    }
     const native = nativeMedian();
     console.log(`\n${engine}:`);
     console.log(`  clang++-14 compiles and links caseconv.cpp: ${native.toFixed(0)} ms (median of ${runs})`);
@@ -87,4 +111,5 @@ await inEachEngine(site, async (browser, url, engine) => {
     const ratio = median(again) / native;
     console.log(`  Run with the compiler loaded, to the prompt: ${median(again).toFixed(0)} ms (median of ${runs}), `
         + `${ratio.toFixed(2)} x native (target 3) ${ratio <= 3 ? 'ok' : 'MISSED'}`);
+    console.log(`  hello world with <iostream>, Run to its end: ${median(helloRuns).toFixed(0)} ms (median of ${runs})`);
 });

@@ -243,12 +243,16 @@ async function compiledCopy(file) {
     for (const header of build.headers) {
         put(tree, header, readFileSync(join(compiler, 'include', header)));
     }
+    for (const library of build.libraries) {
+        tree[library] = readFileSync(join(compiler, library));
+    }
     let diagnostics = '';
     const collect = (bytes) => {
         diagnostics += bytes === null ? '' : new TextDecoder().decode(bytes);
     };
-    const made = await runClang(['clang++', ...build.compile, ...build.step, 'learner.cpp', 'libconsole.a', ...build.link,
-        '-o', 'learner.wasm'], tree, { stdout: collect, stderr: collect, fetchProgress: () => {} });
+    const made = await runClang(['clang++', ...build.compile, ...build.step, 'learner.cpp', 'libconsole.a',
+        ...build.libraries, ...build.link, '-o', 'learner.wasm'], tree,
+        { stdout: collect, stderr: collect, fetchProgress: () => {} });
     assert.equal(diagnostics, '');
     const module = binaryen.readBinary(made['learner.wasm']);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
