@@ -25,9 +25,10 @@ const build = JSON.parse(readFileSync(join(site, 'compiler', 'build.json'), 'utf
 const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
 // The native compile and link, with the page's options less its -I, which
-// names the source root here, and less -mmutable-globals, which only
-// WebAssembly has.
-const nativeOptions = build.compile.filter((option) => !option.startsWith('-I') && option !== '-mmutable-globals');
+// names the source root here, and less -mmutable-globals and -mllvm's
+// lowering of exceptions, which only WebAssembly has.
+const nativeOptions = build.compile.filter((option, index, all) => !option.startsWith('-I')
+    && option !== '-mmutable-globals' && option !== '-mllvm' && all[index - 1] !== '-mllvm');
 function nativeMedian() {
     const work = mkdtempSync(join(tmpdir(), 'web-compile-'));
     const native = [];

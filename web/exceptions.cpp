@@ -103,8 +103,9 @@ void release(Exception* exception)
 
 // The C++ spelling of the type whose mangled name (type_info::name) is at
 // the start of `name`, appended to `spelling`, for the types that are
-// thrown most: the built-in ones, classes, in namespaces or not, and
-// pointers to them, const or not ("char const*", as g++ spells it).
+// thrown most: the built-in ones, std::string, classes, in namespaces or
+// not, and pointers to them, const or not ("char const*", as g++ spells
+// it).
 // Whether it could read the type.
 bool spell(std::string_view& name, std::string& spelling)
 {
@@ -126,6 +127,9 @@ bool spell(std::string_view& name, std::string& spelling)
         {"d", "double"},
         {"e", "long double"},
         {"w", "wchar_t"},
+        // std::string, a template, as libc++'s full demangler spells it.
+        {"NSt3__212basic_stringIcNS_11char_traitsIcEENS_9allocatorIcEEEE",
+         "std::__2::basic_string<char, std::__2::char_traits<char>, std::__2::allocator<char>>"},
     };
     if (name.empty()) {
         return false;
@@ -501,7 +505,8 @@ void std::__libcpp_verbose_abort(const char* format, ...) noexcept
     // comes with its error number before the message.
     if (text.starts_with("system_error was thrown")) {
         const int error = va_arg(arguments, int);
-        throwObject(std::system_error(error, std::generic_category(), va_arg(arguments, const char*)));
+        throwObject(
+            std::system_error(error, std::generic_category(), va_arg(arguments, const char*)));
     }
     const std::size_t thrown = text.find(" was thrown in -fno-exceptions mode");
     for (const auto& [name, throwIt] : libraryErrors) {

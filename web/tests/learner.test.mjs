@@ -401,13 +401,18 @@ int main() {
     throw;
 }
 `,
-    throwint: `namespace shapes {
+    thrown: `#include <string>
+
+namespace shapes {
 struct BadShape {
     int sides;
 };
 }  // namespace shapes
 
 int main(int argc, char**) {
+    if (argc > 2) {
+        throw std::string("text");
+    }
     if (argc > 1) {
         throw 7;
     }
@@ -415,6 +420,7 @@ int main(int argc, char**) {
 }
 `,
 };
+
 // Each case: a program of `sources` run with `args`, and what it gives:
 // its output and errors, and its exit status (0, or 134 for abort(),
 // which a shell reports for SIGABRT).
@@ -481,11 +487,19 @@ const cases = [
     },
     {
         name: 'an uncaught class is named with its namespace',
-        program: 'throwint',
+        program: 'thrown',
         errors: terminate('shapes::BadShape'),
         status: 134,
     },
-    { name: 'an uncaught int is named', program: 'throwint', args: ['7'], errors: terminate('int'), status: 134 },
+    { name: 'an uncaught int is named', program: 'thrown', args: ['7'], errors: terminate('int'), status: 134 },
+    // g++'s library has std::string in a namespace of its own, __cxx11.
+    {
+        name: 'an uncaught std::string is named',
+        program: 'thrown',
+        args: ['a', 'b'],
+        errors: terminate('std::__2::basic_string<char, std::__2::char_traits<char>, std::__2::allocator<char>>'),
+        status: 134,
+    },
 ];
 
 describe('a learner\'s programs', () => {
