@@ -101,12 +101,11 @@ void release(Exception* exception)
     __cxxabiv1::__cxa_decrement_exception_refcount(object);
 }
 
-// The C++ spelling of the type whose mangled name (type_info::name) is at
-// the start of `name`, appended to `spelling`, for the types that are
-// thrown most: the built-in ones, std::string, classes, in namespaces or
-// not, and pointers to them, const or not ("char const*", as g++ spells
-// it).
-// Whether it could read the type.
+// Appends to `spelling` the C++ spelling of the type whose mangled name
+// (type_info::name) is at the start of `name`, and says whether it could
+// read it: the types that are thrown most, the built-in ones, std::string,
+// classes, in namespaces or not, and pointers to them, const or not
+// ("char const*", as g++ spells it).
 bool spell(std::string_view& name, std::string& spelling)
 {
     constexpr std::string_view builtins[][2] = {
