@@ -20,7 +20,7 @@ function endCompiler(reason) {
     compiler?.terminate();
     compiler = null;
     for (const settle of pending.values()) {
-        settle({ type: 'failed', diagnostics: '', reason });
+        settle({ type: 'failed', diagnostics: '', lacks: [], reason });
     }
     pending.clear();
 }
@@ -35,8 +35,8 @@ function compilerWorker(onProgress) {
             onProgress(data.done, data.total);
         } else if (data.type === 'compiling') {
             clearTimeout(timeLimit);
-            timeLimit = setTimeout(() => endCompiler(`it took the compiler more than ${compileSeconds} s, which stopped`),
-                compileSeconds * 1000);
+            const stopped = `the compile took more than ${compileSeconds} s, and was stopped`;
+            timeLimit = setTimeout(() => endCompiler(stopped), compileSeconds * 1000);
         } else {
             clearTimeout(timeLimit);
             pending.get(data.id)?.(data);
@@ -51,13 +51,13 @@ function compilerWorker(onProgress) {
 }
 
 // Compiles `source`, the text of `program`'s file (as programs.json names
-// the program), and gives { type: 'compiled', wasm, diagnostics } or
-// { type: 'failed', diagnostics, reason }, with clang's messages in
-// colour: `reason` says in words why the compiler gave no result when it
-// is not the program's errors (it ran out of memory, crashed or was
-// stopped). onProgress(done, total) tells, in bytes, how much of the
-// compiler has come while it is fetched. options.step: the copy of a
-// program to step through (step.js), compiled with step.h.
+// the program), and gives { type: 'compiled', wasm, diagnostics, lacks } or
+// { type: 'failed', diagnostics, lacks, reason }, as pagecompile.js gives
+// them: `reason` says in words why the compiler gave no result when it is
+// not the program's errors (it ran out of memory, crashed or was stopped).
+// onProgress(done, total) tells, in bytes, how much of the compiler has
+// come while it is fetched. options.step: the copy of a program to step
+// through (step.js), compiled with step.h.
 export function compile(program, source, onProgress = () => {}, options = {}) {
     const worker = compilerWorker(onProgress);
     const id = ++compiles;

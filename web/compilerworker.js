@@ -14,8 +14,8 @@
 // { type: 'progress', done, total } while it fetches the compiler, in
 // bytes as they come from the site; { id, type: 'compiling' } once it has
 // the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
-// or { id, type: 'failed', diagnostics, reason }, with clang's messages in
-// colour (see compile.js).
+// or { id, type: 'failed', diagnostics, lacks, reason }, with clang's
+// messages in colour (see compile.js).
 
 import { put } from './filetree.js';
 import { compileProgram } from './pagecompile.js';
@@ -136,6 +136,6 @@ onmessage = async ({ data }) => {
     try {
         postMessage({ id: data.id, ...await compile(data) });
     } catch (error) {
-        postMessage({ id: data.id, type: 'failed', diagnostics: '', reason: error.message });
+        postMessage({ id: data.id, type: 'failed', diagnostics: '', lacks: [], reason: error.message });
     }
 };

@@ -539,12 +539,16 @@ async function runChange(name, how = null, source = changedSource(name)) {
         return;
     }
     editor.mark(diagnosticsOf(result.diagnostics, file));
+    // What the program asks for that the page cannot give, and why the
+    // compiler failed, if it did, follow clang's messages.
+    terminal.write(result.diagnostics);
+    const notes = result.reason === undefined ? result.lacks : [`was not compiled: ${result.reason}`];
+    for (const words of notes) {
+        terminal.write(`\x1b[1m${file} ${words}.\x1b[0m\r\n`);
+    }
     if (result.type === 'failed') {
-        terminal.write(result.diagnostics);
-        if (result.reason !== undefined) {
-            terminal.write(`\x1b[1m${file} was not compiled: ${result.reason}.\x1b[0m\r\n`);
-        }
-        showStatus('failed', result.reason === undefined ? `${file} does not compile`
+        const lacks = result.lacks.length === 0 ? '' : `: it ${result.lacks.join(', and ')}`;
+        showStatus('failed', result.reason === undefined ? `${file} does not compile${lacks}`
             : `${file} was not compiled: ${result.reason}`);
         showNote('Ctrl-Shift-M in the source lists the marks; Home or the arrows there go to one.');
         again.onclick = () => runChange(name, how, source);
@@ -557,10 +561,6 @@ async function runChange(name, how = null, source = changedSource(name)) {
     // So does what of the program cannot work in the page.
     const compiled = [warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`,
         ...result.lacks].filter((part) => part !== '').join('; ');
-    terminal.write(result.diagnostics);
-    for (const words of result.lacks) {
-        terminal.write(`\x1b[1m${file} ${words}.\x1b[0m\r\n`);
-    }
     const module = await WebAssembly.compile(result.wasm);
     if (how === null) {
         compiledChanges.set(name, { source, module, compiled });

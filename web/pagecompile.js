@@ -70,16 +70,31 @@ async function runCommand(clang, command, files, collect) {
 }
 
 // What a program may ask for that the page cannot give it, in words, and
-// the imports or the functions of the linked program that show it (the
-// WASI calls, which the page answers as a system without files or sockets,
-// and wasi-libc's function behind pthread_create, which fails).
+// what shows it: in the linked program, its imports (the WASI calls, which
+// the page answers as a system without files or sockets) and functions
+// (wasi-libc's behind pthread_create, which fails); in a compile that
+// fails, the C library's functions that it did not find, and the error of
+// a header that has nothing for the page.
 const lacking = [
     { words: 'opens files, which fail in the page', imports: /^path_/ },
-    { words: 'uses sockets, which the page has not', imports: /^sock_/ },
+    {
+        words: 'uses sockets, which the page has not',
+        imports: /^sock_/,
+        undeclared: ['socket', 'connect', 'bind', 'listen', 'accept', 'getaddrinfo', 'gethostbyname'],
+    },
     { words: 'starts threads, which the page cannot', functions: ['__pthread_create'] },
+    {
+        words: 'starts processes, which the page cannot',
+        undeclared: ['fork', 'execl', 'execlp', 'execv', 'execvp', 'waitpid'],
+    },
+    {
+        words: 'sends signals, of which the page has raise() alone',
+        undeclared: ['kill', 'alarm', 'sigaction', 'pause'],
+    },
+    { words: 'jumps with setjmp and longjmp, which the page has not', error: 'Setjmp/longjmp support requires' },
 ];
 
-function lacksOf(module, binaryen) {
+function lacksOfProgram(module, binaryen) {
     const imports = [];
     for (let index = 0; index < module.getNumFunctions(); ++index) {
         const { module: from, base } = binaryen.getFunctionInfo(module.getFunctionByIndex(index));
@@ -89,6 +104,13 @@ function lacksOf(module, binaryen) {
     }
     return lacking.filter(({ imports: pattern, functions = [] }) => imports.some((name) => pattern?.test(name))
         || functions.some((name) => module.getFunction(name) !== 0)).map(({ words }) => words);
+}
+
+function lacksOfErrors(diagnostics) {
+    const missing = [...diagnostics.matchAll(/undeclared identifier '(\w+)'|incomplete type 'struct (\w+)'/g)]
+        .map((match) => match[1] ?? match[2]);
+    return lacking.filter(({ undeclared = [], error }) => undeclared.some((name) => missing.includes(name))
+        || (error !== undefined && diagnostics.includes(error))).map(({ words }) => words);
 }
 
 // Why the compiler failed in itself, in words. LLVM says when it runs out
@@ -104,9 +126,10 @@ function failureOf(error, diagnostics) {
 // Compiles `source`, the text of the program's file `file`, and links it
 // with the archives named (in `tools.files`); `step`, for the copy of a
 // program stepped through, which build.json's step options compile. Gives
-// { type: 'compiled', wasm, diagnostics, lacks } (what of it cannot work in
-// the page, in words) or { type: 'failed', diagnostics }, with clang's
-// messages in colour, and `reason` when the compiler itself failed.
+// { type: 'compiled', wasm, diagnostics, lacks } or { type: 'failed',
+// diagnostics, lacks }, with clang's messages in colour, `lacks` what the
+// program asks for that the page cannot give, in words, and `reason` when
+// the compiler itself failed.
 export async function compileProgram({ clang, binaryen, build, files }, { source, file, archives, step }) {
     let diagnostics = '';
     const collect = (bytes) => {
@@ -126,14 +149,14 @@ export async function compileProgram({ clang, binaryen, build, files }, { source
         linked = made['program.wasm'];
     } catch (error) {
         if (error instanceof clang.Exit) {
-            return { type: 'failed', diagnostics };  // the program's errors
+            return { type: 'failed', diagnostics, lacks: lacksOfErrors(diagnostics) };  // the program's errors
         }
-        return { type: 'failed', diagnostics, reason: failureOf(error, diagnostics) };
+        return { type: 'failed', diagnostics, lacks: [], reason: failureOf(error, diagnostics) };
     }
     // Without binaryen's own optimisations after it, asyncify takes a fifth
     // of the time, for a program some 60 % larger, which nobody notices.
     const module = binaryen.readBinary(linked);
-    const lacks = lacksOf(module, binaryen);
+    const lacks = lacksOfProgram(module, binaryen);
     binaryen.setOptimizeLevel(0);
     binaryen.setPassArgument('asyncify-imports', build.asyncImports);
     module.runPasses(['asyncify']);

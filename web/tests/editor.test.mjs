@@ -236,7 +236,8 @@ describe(`a changed program in ${engine}`, { skip: unavailable(engine) ?? undefi
     // A macro that expands to more than the compiler's memory holds, which
     // it takes some seconds to find.
     const bomb = ['int main(', ['#define TEN(x) x x x x x x x x x x', '#define THOUSAND(x) TEN(TEN(TEN(x)))',
-        '#define BILLION(x) THOUSAND(THOUSAND(THOUSAND(x)))', 'const char* all = BILLION("more");', 'int main('].join('\n')];
+        '#define BILLION(x) THOUSAND(THOUSAND(THOUSAND(x)))', 'const char* all = BILLION("more");', 'int main(']
+        .join('\n')];
 
     test('Stop, and Ctrl-C, end a compile, and the next compile works', async () => {
         for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {

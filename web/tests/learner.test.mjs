@@ -523,12 +523,27 @@ describe('a learner\'s programs', () => {
     // What the page cannot give is said at the compile: a file does not
     // open, a thread does not start.
     const lacking = [
-        ['#include <fstream>\nint main() { std::ofstream out("out.txt"); out << 1; }', 'opens files, which fail in the page'],
+        ['#include <fstream>\nint main() { std::ofstream out("out.txt"); out << 1; }',
+            'opens files, which fail in the page'],
         ['#include <thread>\nint main() { std::thread([] {}).join(); }', 'starts threads, which the page cannot'],
     ];
     for (const [source, words] of lacking) {
         test(`a program that ${words.split(',')[0]} is said to`, async () => {
             await compiled(source, [words]);
+        });
+    }
+    // And what the page's C library has not declared, where it does not.
+    const undeclared = [
+        ['#include <sys/socket.h>\nint main() { return socket(0, 0, 0); }', 'uses sockets, which the page has not'],
+        ['#include <unistd.h>\nint main() { return fork(); }', 'starts processes, which the page cannot'],
+        ['#include <csignal>\nint main() { struct sigaction action{}; return sigaction(SIGINT, &action, nullptr); }',
+            'sends signals, of which the page has raise() alone'],
+        ['#include <csetjmp>\nint main() {}', 'jumps with setjmp and longjmp, which the page has not'],
+    ];
+    for (const [source, words] of undeclared) {
+        test(`a program that ${words.split(',')[0]} does not compile, and is said to`, async () => {
+            const result = await compileProgram(tools, { source, file: 'learner.cpp', archives: [] });
+            assert.deepEqual({ type: result.type, lacks: result.lacks }, { type: 'failed', lacks: [words] });
         });
     }
 
