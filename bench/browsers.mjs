@@ -3,7 +3,7 @@
 // or a folder, and the median of a few times.
 import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { engines, launch, serve, unavailable } from '../web/driver.mjs';
+import { engines, launch, serve, unavailable } from '../web/tests/browser/driver.mjs';
 
 export { engines };
 

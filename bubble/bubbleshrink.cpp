@@ -10,16 +10,11 @@
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "bubbleshrink",
+    "bubble sort, shrinking passes",
     "Bubble sorts ten numbers, each pass one shorter than the last, and counts the comparisons.",
 };
-
-}  // namespace
-
-// A named namespace, not the anonymous one, so that the tests can call the sort.
-namespace bubble {
 
 // Puts the items in ascending order, counting every comparison in
 // `counter`: for n items (n - 1) + (n - 2) + ... + 1, 45 for ten.
@@ -38,7 +33,16 @@ void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter)
     }
 }
 
-}  // namespace bubble
+// Prints the items on one line, each in four columns.
+void printItems(std::span<const std::int16_t> a)
+{
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -49,18 +53,13 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     console::print("\nData items in original order:\n");
-    for (const std::int16_t item : a) {
-        console::print("%4d", item);
-    }
-    console::print("\n");
+    printItems(a);
 
-    bubble::sortWithShrinkingPasses(a, counter);
+    sortWithShrinkingPasses(a, counter);
     console::print("\n%d comparison(s) made...\n", counter);
 
     console::print("\nData items in ascending order:\n");
-    for (const std::int16_t item : a) {
-        console::print("%4d", item);
-    }
-    console::print("\n\n");
+    printItems(a);
+    console::print("\n");
     return console::finish();
 }

@@ -9,16 +9,11 @@
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "bubblestop",
+    "bubble sort, early exit",
     "Bubble sorts ten numbers until a pass exchanges nothing, and counts the comparisons.",
 };
-
-}  // namespace
-
-// A named namespace, not the anonymous one, so that the tests can call the sort.
-namespace bubble {
 
 // Puts the items in ascending order, counting every comparison in
 // `counter`. Each pass compares all n - 1 pairs of neighbours, and there are
@@ -44,7 +39,16 @@ void sortUntilNoChange(std::span<std::int16_t> a, int& counter)
     }
 }
 
-}  // namespace bubble
+// Prints the items on one line, each in four columns.
+void printItems(std::span<const std::int16_t> a)
+{
+    for (const std::int16_t item : a) {
+        console::print("%4d", item);
+    }
+    console::print("\n");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -55,18 +59,13 @@ int main(int argc, char* argv[])
 
     console::clrscr();
     console::print("\nData items in original order:\n");
-    for (const std::int16_t item : a) {
-        console::print("%4d", item);
-    }
-    console::print("\n");
+    printItems(a);
 
-    bubble::sortUntilNoChange(a, counter);
+    sortUntilNoChange(a, counter);
     console::print("\n%d comparison(s) made...\n", counter);
 
     console::print("\nData items in ascending order:\n");
-    for (const std::int16_t item : a) {
-        console::print("%4d", item);
-    }
-    console::print("\n\n");
+    printItems(a);
+    console::print("\n");
     return console::finish();
 }

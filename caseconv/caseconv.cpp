@@ -8,9 +8,9 @@
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "caseconv",
+    "case conversion",
     "Prints a line with its ASCII letters in upper case and in lower case.",
 };
 

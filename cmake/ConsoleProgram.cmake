@@ -12,11 +12,15 @@ include(${CMAKE_CURRENT_LIST_DIR}/GzipFile.cmake)
 # console::Program block, which --help prints; the manual page's NAME line
 # takes it from there as @PROGRAM_SUMMARY@, without its full stop and with
 # a small first letter ("Adds up ..." gives "floatsum \- adds up ...").
+# The technique it shows, from the same block, is the target's property
+# PROGRAM_TECHNIQUE, for the web page.
 function(add_console_program name source)
     file(READ ${source} text)
     string(REGEX MATCH "console::Program program = {[^}]*}" block "${text}")
     string(REGEX MATCHALL "\"[^\"]*\"" literals "${block}")
     list(POP_FRONT literals)  # the name
+    list(POP_FRONT literals technique)
+    string(REPLACE "\"" "" technique "${technique}")
     string(REPLACE "\"" "" PROGRAM_SUMMARY "${literals}")
     string(REPLACE ";" "" PROGRAM_SUMMARY "${PROGRAM_SUMMARY}")
     if(NOT PROGRAM_SUMMARY MATCHES "^([A-Z])([^\\]*)\\.$")
@@ -30,6 +34,7 @@ function(add_console_program name source)
         message(FATAL_ERROR "${name} is not in the list of programs, cmake/Programs.cmake")
     endif()
     add_executable(${name} ${source})
+    set_property(TARGET ${name} PROPERTY PROGRAM_TECHNIQUE "${technique}")
     target_link_libraries(${name} PRIVATE console warnings)
     if(NOT WASI)  # where every program is linked so, and clang takes no such option
         target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)

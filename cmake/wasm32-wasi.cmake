@@ -22,7 +22,7 @@ set(CMAKE_C_FLAGS_INIT -mmutable-globals)
 # data: a stack that overflows goes below address 0 and traps at once,
 # where one above the data would overwrite it. The stack pointer is
 # exported, so that whoever runs the program can tell that trap from any
-# other (run-under-node.mjs, and the page's web/wasi.js).
+# other (run-under-node.mjs, and the page's web/site/run/wasi.js).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--stack-first,-z,stack-size=8388608,--export=__stack_pointer")
 # The linker needs an index of an archive's WebAssembly symbols, which only
 # LLVM's archiver writes.

@@ -9,9 +9,9 @@
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "dicetally",
+    "a tally array",
     "Throws two dice 36000 times and prints how often each sum from 2 to 12 came up.",
 };
 
@@ -21,9 +21,7 @@ constexpr std::size_t faces = 6;
 // The sums of two dice, from 2 to 12.
 constexpr std::size_t sumCount = 2 * faces - 1;
 
-// The generator that the C standard gives as its example of rand(), values
-// from 0 to 32767, written out so that a seed throws the same dice on every
-// system, where each system's own rand() throws others.
+// The C standard's example of rand(), 0 to 32767: a seed throws the same dice everywhere.
 std::size_t nextRandom(std::uint32_t& state)
 {
     state = state * 1103515245U + 12345U;
@@ -36,8 +34,7 @@ int main(int argc, char* argv[])
 {
     console::start(program, argc, argv);
 
-    // Seeded once from the clock, so that each run throws other dice, with
-    // the low 16 bits of the time, as a 16-bit unsigned seed holds it.
+    // Seeded from the clock's low 16 bits, as a 16-bit seed holds them.
     std::uint32_t randomState = static_cast<std::uint16_t>(std::time(nullptr));
 
     // Element k counts the throws whose sum is k + 2.

@@ -4,9 +4,9 @@
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "floatsum",
+    "a floating-point sum",
     "Adds up four numbers in floating point and prints the sum with four decimals.",
 };
 

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/streams.h"
 
 namespace {
@@ -121,13 +122,28 @@ ReadResult floatOf(std::string_view word, float& value)
     return std::isinf(value) ? ReadResult::outOfRange : ReadResult::value;
 }
 
+// The input the reader is given, at most `chunk` bytes a read.
+struct Input {
+    std::string_view text;
+    std::size_t chunk;
+    std::size_t at;
+};
+Input fed{};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the source's
+
+std::size_t give(char* buffer, std::size_t room)
+{
+    const std::size_t count = fed.text.copy(buffer, std::min(room, fed.chunk), fed.at);
+    fed.at += count;
+    return count;
+}
+
 constexpr long long lowest = INT64_MIN;
 constexpr long long highest = INT64_MAX;
 
-void checkLines(console::Reader& reader, const std::string& input)
+void checkLines(const std::string& input)
 {
     std::string joined;
-    for (std::string line; reader.readLine(line);) {
+    for (std::string line; console::readLine(line);) {
         require(line.find('\n') == std::string::npos);
         joined.append(line) += '\n';
     }
@@ -138,8 +154,7 @@ void checkLines(console::Reader& reader, const std::string& input)
     require(joined == text);
 }
 
-void checkNumbers(console::Reader& reader, const std::string& input,
-                  const std::vector<std::uint8_t>& operations)
+void checkNumbers(const std::string& input, const std::vector<std::uint8_t>& operations)
 {
     const std::string text = inTextMode(input);
     const std::vector<std::string_view> words = wordsOf(text);
@@ -148,7 +163,7 @@ void checkNumbers(console::Reader& reader, const std::string& input,
         if (operation % 2 == 0) {
             long long value = 0;
             long long expected = 0;
-            const ReadResult result = reader.readNumber(value);
+            const ReadResult result = console::readNumber(value);
             if (next == words.size()) {
                 require(result == ReadResult::endOfInput);
                 return;
@@ -158,7 +173,7 @@ void checkNumbers(console::Reader& reader, const std::string& input,
         } else {
             float value = 0;
             float expected = 0;
-            const ReadResult result = reader.readNumber(value);
+            const ReadResult result = console::readNumber(value);
             if (next == words.size()) {
                 require(result == ReadResult::endOfInput);
                 return;
@@ -170,30 +185,30 @@ void checkNumbers(console::Reader& reader, const std::string& input,
     }
 }
 
-void checkAnyReads(console::Reader& reader, const std::vector<std::uint8_t>& operations)
+void checkAnyReads(const std::vector<std::uint8_t>& operations)
 {
     std::string line;
     for (const std::uint8_t operation : operations) {
         switch (operation % 4) {
         case 0: {
-            reader.readLine(line);
+            console::readLine(line);
             require(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
             break;
         }
         case 1: {
             long long value = 0;
-            static_cast<void>(reader.readNumber(value));
+            static_cast<void>(console::readNumber(value));
             break;
         }
         case 2: {
             float value = 0;
-            if (reader.readNumber(value) == ReadResult::value) {
+            if (console::readNumber(value) == ReadResult::value) {
                 require(std::isfinite(value));
             }
             break;
         }
         default:
-            reader.skipLine();
+            console::skipLine();
             break;
         }
     }
@@ -221,22 +236,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.insert(at, stretchBy, input[at]);
     }
 
-    std::size_t at = 0;
-    console::Reader reader([&](char* buffer, std::size_t room) {
-        const std::size_t count = input.copy(buffer, std::min(room, chunk), at);
-        at += count;
-        return count;
-    });
+    fed = {input, chunk, 0};
+    console::setStreams(
+        give, [](const char* /*bytes*/, std::size_t /*size*/) {}, "|");
 
     switch (mode) {
     case 0:
-        checkLines(reader, input);
+        checkLines(input);
         break;
     case 1:
-        checkNumbers(reader, input, operations);
+        checkNumbers(input, operations);
         break;
     default:
-        checkAnyReads(reader, operations);
+        checkAnyReads(operations);
         break;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.h"
 #include "console/streams.h"
 
 namespace {
-
-using console::Writer;
 
 void require(bool condition)
 {
@@ -59,24 +59,13 @@ std::string withBars(const std::string& text, std::string_view verticalBar)
     return result;
 }
 
-// Prints with the vertical bars, as console::printWithVerticalBars does.
-void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
-{
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.print(verticalBar, format, arguments);
-    va_end(arguments);
-}
+// What the writer has given its sink.
+std::string written;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void print(Writer& output, const char* format, ...)
+void record(const char* bytes, std::size_t count)
 {
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.print("\xB3", format, arguments);
-    va_end(arguments);
+    require(count > 0);
+    written.append(bytes, count);
 }
 
 }  // namespace
@@ -88,11 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view verticalBar = console::verticalBarFor(codeset);
     require(verticalBar == "\xB3" || verticalBar == "\u2502" || verticalBar == "|");
 
-    std::string written;
-    Writer output([&](const char* bytes, std::size_t count) {
-        require(count > 0);
-        written.append(bytes, count);
-    });
+    console::setStreams([](char* /*buffer*/, std::size_t /*size*/) { return std::size_t{0}; },
+                        record, verticalBar);
+    written.clear();
 
     std::string expected;
     while (provider.remaining_bytes() > 0) {
@@ -113,43 +100,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         switch (provider.ConsumeIntegralInRange<int>(0, 7)) {
         case 0:
-            output.write(longText);
+            console::write(longText);
             expected += longText;
             break;
         case 1:
-            print(output, "%s", longText.c_str());
+            console::print("%s", longText.c_str());
             expected += longText;
             break;
         case 2:
-            print(output, "\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
+            console::print("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             expected += formatted("\nProduct %d ($): %11lu%13lu", number, amount, amount / 3);
             break;
         case 3:
-            print(output, "%*s|%.4f", number % 100, longText.c_str(), value);
+            console::print("%*s|%.4f", number % 100, longText.c_str(), value);
             expected += formatted("%*s|%.4f", number % 100, longText.c_str(), value);
             break;
         case 4:
-            print(output, "\nEnter a string: ");
-            print(output, "100%% sure\n");
+            console::print("\nEnter a string: ");
+            console::print("100%% sure\n");
             expected += "\nEnter a string: 100% sure\n";
             break;
         case 5:
-            printWithVerticalBars(output, verticalBar, "%68s", longText.c_str());
+            console::printWithVerticalBars("%68s", longText.c_str());
             expected += withBars(formatted("%68s", longText.c_str()), verticalBar);
             break;
         case 6:
-            printWithVerticalBars(output, verticalBar, "\n\xB3%10lu %s\xB3", amount,
-                                  longText.c_str());
+            console::printWithVerticalBars("\n\xB3%10lu %s\xB3", amount, longText.c_str());
             expected +=
                 withBars(formatted("\n\xB3%10lu %s\xB3", amount, longText.c_str()), verticalBar);
             break;
         default:
-            output.flush();
+            console::finish();
             require(written == expected);
             break;
         }
     }
-    output.flush();
+    console::finish();
     require(written == expected);
     return 0;
 }

@@ -4,43 +4,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string>
-#include <utility>
 
 #include "console/console.h"
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "ncompare",
+    "a bounded compare",
     "Compares two lines over a given number of characters: equal, less than or greater than.",
 };
 
-// Asks for the count until a number comes, and gives the number of bytes to
-// compare: a negative count, or one too large for 32 bits, means the whole
-// strings. Gives false at the end of input.
+// Asks for the count until a number comes; false at the end of input. The
+// count was an int: a negative one, or one beyond 32 bits, compares the
+// whole strings.
 bool readCount(std::size_t& count)
 {
     for (;;) {
         console::print("Enter character count to be compared: ");
-        long long compareCount = 0;
-        switch (console::readNumber(compareCount)) {
-        case console::ReadResult::value:
-            count = std::in_range<std::int32_t>(compareCount) && compareCount >= 0
+        long long compareCount = -1;  // beyond 64 bits, nothing is stored
+        const console::ReadResult read = console::readNumber(compareCount);
+        if (read == console::ReadResult::value || read == console::ReadResult::outOfRange) {
+            count = compareCount >= 0 && compareCount <= INT32_MAX
                         ? static_cast<std::size_t>(compareCount)
-                        : std::numeric_limits<std::size_t>::max();
+                        : SIZE_MAX;
             return true;
-        case console::ReadResult::outOfRange:
-            count = std::numeric_limits<std::size_t>::max();
-            return true;
-        case console::ReadResult::notANumber:
-            console::skipLine();
-            break;
-        case console::ReadResult::endOfInput:
+        }
+        if (read == console::ReadResult::endOfInput) {
             return false;
         }
+        console::skipLine();
     }
 }
 

@@ -2,16 +2,15 @@
 // characters of its form, then cuts it into its parts with the string
 // tokeniser, strtok, and prints the area code and the number as integers.
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "console/console.h"
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "phonesplit",
+    "a string tokeniser",
     "Splits a telephone number typed as (555) 555-5555 into its area code and its number.",
 };
 
@@ -19,36 +18,33 @@ constexpr console::Program program = {
 constexpr long long maxAreaCode = 32767;
 constexpr long long maxTelNumber = 2147483647;
 
-// The number that the digits of the groups make together, read one group
-// after the other, as "555" and "5555" make 5555555. White space may stand
-// before the first digit and after the last. Gives false for any other
-// character, for no digit at all and for a number above `highest`.
-bool joinDigits(std::initializer_list<const char*> groups, long long highest, long long& number)
+constexpr const char* whiteSpace = " \t\n\v\f\r";
+
+// Adds the digits at the start of `text` after those of `number`, as "5555"
+// after 555 makes 5555555, and gives the character after them: null when
+// there is no digit or the number goes above `highest`.
+const char* joinDigits(const char* text, long long highest, long long& number)
 {
-    number = 0;
-    bool digitSeen = false;
-    bool digitsEnded = false;
-    for (const char* group : groups) {
-        for (const char* c = group; *c != '\0'; ++c) {
-            if (std::strchr(" \t\n\v\f\r", *c) != nullptr) {
-                digitsEnded = digitSeen;
-            } else if (*c >= '0' && *c <= '9' && !digitsEnded) {
-                number = number * 10 + (*c - '0');
-                if (number > highest) {
-                    return false;
-                }
-                digitSeen = true;
-            } else {
-                return false;
-            }
+    const char* c = text;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        number = number * 10 + (*c - '0');
+        if (number > highest) {
+            return nullptr;
         }
     }
-    return digitSeen;
+    return c == text ? nullptr : c;
+}
+
+// Whether nothing but white space is left of the text.
+bool onlyWhiteSpace(const char* text)
+{
+    return text[std::strspn(text, whiteSpace)] == '\0';
 }
 
 // Cuts the line into its parts with the tokeniser, which writes a NUL over
-// the delimiter that ends each part. Gives false when a part is missing, as
-// when "(", ")", " " and "-" are not in that order, or is not a number.
+// the delimiter that ends each part, and adds their digits to the numbers,
+// which start at 0. Gives false when a part is missing, as when "(", ")",
+// " " and "-" are not in that order, or is not a number.
 bool split(char* inputStr, long long& areaCode, long long& telNumber)
 {
     // 1. From after a leading "(" up to the next "(", normally the rest.
@@ -56,9 +52,15 @@ bool split(char* inputStr, long long& areaCode, long long& telNumber)
     if (tokenPtr == nullptr) {
         return false;
     }
-    // 2. Within that, the area code up to ")"; the tokeniser stops after it.
+    // 2. Within that, the area code up to ")", its digits between white space
+    // at most; the tokeniser stops after it.
     tokenPtr = std::strtok(tokenPtr, ")");
-    if (tokenPtr == nullptr || !joinDigits({tokenPtr}, maxAreaCode, areaCode)) {
+    if (tokenPtr == nullptr) {
+        return false;
+    }
+    const char* end =
+        joinDigits(tokenPtr + std::strspn(tokenPtr, whiteSpace), maxAreaCode, areaCode);
+    if (end == nullptr || !onlyWhiteSpace(end)) {
         return false;
     }
     // 3. Past the blank after ")", up to the next blank: "555-5555".
@@ -75,7 +77,14 @@ bool split(char* inputStr, long long& areaCode, long long& telNumber)
     if (lineGroup == nullptr) {
         return false;
     }
-    return joinDigits({exchange, lineGroup}, maxTelNumber, telNumber);
+    // 5. The number: the digits of the group before "-", after white space at
+    // most, joined to those of the group after it, before white space at most.
+    end = joinDigits(exchange + std::strspn(exchange, whiteSpace), maxTelNumber, telNumber);
+    if (end == nullptr || *end != '\0') {
+        return false;
+    }
+    end = joinDigits(lineGroup, maxTelNumber, telNumber);
+    return end != nullptr && onlyWhiteSpace(end);
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 // report with a total for every product and every salesperson.
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "console/console.h"
 
 namespace {
 
-// What the program does, as --help, its manual page and the web page say it.
 constexpr console::Program program = {
     "salestable",
+    "a sentinel loop",
     "Takes sales entries until the sentinel is typed and prints a ruled table of them with totals.",
 };
 
@@ -32,8 +33,8 @@ constexpr unsigned long maxFigure = 4'294'967'295UL;
 // at index 0.
 using SalesTable = std::array<std::array<unsigned long, productCount>, salesPersonCount>;
 
-// One entry as it was typed: each field keeps its number's true value, and
-// a field that was not read stays 0.
+// One entry as it was typed: each field keeps its number's true value (one
+// beyond 64 bits stands as the largest), and a field not read stays 0.
 struct Entry {
     long long salesPersonNo = 0;
     long long productNo = 0;
@@ -42,40 +43,38 @@ struct Entry {
 
 enum class EntryRead { numbers, invalid, sentinelRead, endOfInput };
 
-// Reads one field of an entry. Gives false when the entry ends there, with
-// `read` saying why: the sentinel, text that is not a number (the rest of
+// Reads one field of an entry, and gives numbers while the entry goes on,
+// else what ends it: the sentinel, text that is not a number (the rest of
 // its line is dropped) or the end of input. A number beyond 64 bits, which
-// no field holds, makes the entry invalid, and the next field is read.
-bool readField(long long& field, EntryRead& read)
+// no field holds, stands as the largest 64-bit number, beyond every field's
+// bounds: the entry is invalid, and the next field is read.
+EntryRead readField(long long& field)
 {
     switch (console::readNumber(field)) {
     case console::ReadResult::value:
-        if (field == sentinel) {
-            read = EntryRead::sentinelRead;
-            return false;
-        }
-        return true;
+        return field == sentinel ? EntryRead::sentinelRead : EntryRead::numbers;
     case console::ReadResult::outOfRange:
-        read = EntryRead::invalid;
-        return true;
+        field = std::numeric_limits<long long>::max();
+        return EntryRead::numbers;
     case console::ReadResult::notANumber:
         console::skipLine();
-        read = EntryRead::invalid;
-        return false;
+        return EntryRead::invalid;
     case console::ReadResult::endOfInput:
-        read = EntryRead::endOfInput;
-        return false;
+        break;
     }
-    return false;
+    return EntryRead::endOfInput;
 }
 
 // Reads the three fields of an entry in the order they are typed, up to a
 // field that ends the entry: the fields after it could change nothing.
 EntryRead readEntry(Entry& entry)
 {
-    EntryRead read = EntryRead::numbers;
-    if (readField(entry.salesPersonNo, read) && readField(entry.productNo, read)) {
-        readField(entry.totalCash, read);
+    EntryRead read = readField(entry.salesPersonNo);
+    if (read == EntryRead::numbers) {
+        read = readField(entry.productNo);
+    }
+    if (read == EntryRead::numbers) {
+        read = readField(entry.totalCash);
     }
     return read;
 }
@@ -108,9 +107,9 @@ bool book(const Entry& entry, SalesTable& sales)
         entry.productNo > productCount || entry.totalCash < 0 || entry.totalCash > maxAmount) {
         return false;
     }
-    const std::size_t salesPerson = static_cast<std::size_t>(entry.salesPersonNo - 1);
-    const std::size_t product = static_cast<std::size_t>(entry.productNo - 1);
-    const unsigned long amount = static_cast<unsigned long>(entry.totalCash);
+    const auto salesPerson = static_cast<std::size_t>(entry.salesPersonNo - 1);
+    const auto product = static_cast<std::size_t>(entry.productNo - 1);
+    const auto amount = static_cast<unsigned long>(entry.totalCash);
     if (amount > maxFigure - productTotal(sales, product) ||
         amount > maxFigure - salesPersonTotal(sales, salesPerson)) {
         return false;
@@ -124,6 +123,7 @@ bool book(const Entry& entry, SalesTable& sales)
 // salesperson totals on the bottom line.
 void printReport(const SalesTable& sales)
 {
+    static_assert(salesPersonCount == 4, "the report's rows are written out for four salespersons");
     console::printWithVerticalBars(
         "\n\n\n"
         "                  Person 1     Person 2     Person 3     Person 4  \xB3  Total ($)\n"

@@ -132,7 +132,7 @@ TEST(EmptyCommandLine, IsOneWithoutArguments)
         ::dup2(nowhere, STDOUT_FILENO);
         ::dup2(nowhere, STDERR_FILENO);
         std::array<char*, 1> nothing = {nullptr};
-        console::start({"empty", "Is started with argc 0."}, 0, nothing.data());
+        console::start({"empty", "no arguments", "Is started with argc 0."}, 0, nothing.data());
         console::print("started\n");
         std::_Exit(console::finish() == 0 ? 42 : 1);
     }

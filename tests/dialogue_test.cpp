@@ -148,6 +148,35 @@ TEST(Channels, TerminalToFileIsNeverCleared)
     EXPECT_EQ(dialogue.output().find('\x1B'), std::string::npos);
 }
 
+// Output goes to a terminal at once, text by text, whatever the input is;
+// to a file in blocks, even when the input is typed on a terminal. A failing
+// second write tells them apart: on a terminal it is dicetally's second
+// text, which ends the program after its first is on the screen; to a file
+// the whole table is the first write, and no second one is made.
+TEST(Channels, OnlyATerminalTakesEachTextAtOnce)
+{
+    const Dialogue::Options secondWriteFails = {
+        .environment = {"LC_ALL=C", "TERM=xterm", "FAIL_ONCE=write 2 EIO"}};
+    const std::string heading = "Total number of times that a possible sum appears for:";
+    {
+        SCOPED_TRACE("output on a terminal, input from a pipe");
+        Dialogue dialogue(programPath("dicetally"), Dialogue::Channel::pipeToTerminal,
+                          secondWriteFails);
+        EXPECT_EQ(dialogue.wait(), 1);
+        EXPECT_EQ(dialogue.output(), "\r\n\r\n" + heading + "\r\n\r\n");
+        EXPECT_EQ(dialogue.errors(), "dicetally: write error: Input/output error\n");
+    }
+    {
+        SCOPED_TRACE("input on a terminal, output to a file");
+        Dialogue dialogue(programPath("dicetally"), Dialogue::Channel::terminalToFile,
+                          secondWriteFails);
+        EXPECT_EQ(dialogue.wait(), 0);
+        EXPECT_TRUE(dialogue.output().starts_with("\n\n" + heading + "\n\n   2     3"))
+            << dialogue.output();
+        EXPECT_EQ(dialogue.errors(), "");
+    }
+}
+
 // Several entries on one line are answered without a read in between: the
 // prompts and the message they bring wait in the output buffer, and must
 // reach the screen before it is cleared for the report, not after.

@@ -259,6 +259,26 @@ void makeRoom()
     restoreMemory();
 }
 
+// The line that the reader is fed: `before` bytes, then, once memory has run
+// out, the rest. Read in the child alone.
+struct Line {
+    std::string bytes;
+    std::size_t before = 0;
+    std::size_t at = 0;
+};
+Line fed;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+std::size_t giveUntilMemoryRunsOut(char* buffer, std::size_t size)
+{
+    if (fed.at == fed.before) {
+        exhaustMemory();
+    }
+    const std::size_t end = fed.at < fed.before ? fed.before : fed.bytes.size();
+    const std::size_t count = fed.bytes.copy(buffer, std::min(size, end - fed.at), fed.at);
+    fed.at += count;
+    return count;
+}
+
 // Reads a line as `growth` says in a child whose memory runs out once the
 // bytes before have been read, with `handler` as its new handler. The child
 // writes how often the handler was called and what the line then holds;
@@ -267,21 +287,14 @@ ChildOutcome readWithNoMemory(const Growth& growth, std::new_handler handler, bo
 {
     return inChild(
         [&] {
-            const std::string bytes = grown(growth) + "\n";
-            std::size_t at = 0;
-            console::Reader reader([&](char* buffer, std::size_t size) {
-                if (at == growth.before) {
-                    exhaustMemory();
-                }
-                const std::size_t end = at < growth.before ? growth.before : bytes.size();
-                const std::size_t count = bytes.copy(buffer, std::min(size, end - at), at);
-                at += count;
-                return count;
-            });
+            fed = {grown(growth) + "\n", growth.before, 0};
+            console::setStreams(
+                giveUntilMemoryRunsOut, [](const char* /*bytes*/, std::size_t /*size*/) {}, "|");
+            const std::string& bytes = fed.bytes;
             std::string line;
             std::set_new_handler(handler);
             try {
-                reader.readLine(line);
+                console::readLine(line);
             } catch (const std::bad_alloc&) {
                 restoreMemory();
                 if (uncaught) {
@@ -352,7 +365,8 @@ TEST(NewHandler, ShowsWhatWasPrintedThenSaysSo)
     for (const std::size_t size : {std::size_t{100'000}, 3 * mebibyte}) {
         SCOPED_TRACE("a line grown to " + std::to_string(size) + " bytes");
         const ChildOutcome outcome = inChild([&] {
-            const console::Program program = {"grower", "Grows a line until memory runs out."};
+            const console::Program program = {"grower", "a growing line",
+                                              "Grows a line until memory runs out."};
             std::array<char, 7> name = {"grower"};
             std::array<char*, 2> arguments = {name.data(), nullptr};
             console::start(program, 1, arguments.data());
@@ -401,7 +415,7 @@ TEST_P(FailedAllocations, AreMemoryExhaustedOrNothing)
     const harness::Program& program = GetParam();
     const harness::Outcome ordinary = runUtf8(program);
     ASSERT_EQ(ordinary.status, 0);
-    int exhausted = 0;
+    int exhausted = 0;  // the runs that said so
     constexpr int allocations = 40;
     for (int call = 1; call <= allocations; ++call) {
         SCOPED_TRACE("allocation " + std::to_string(call));
@@ -420,10 +434,27 @@ TEST_P(FailedAllocations, AreMemoryExhaustedOrNothing)
         EXPECT_EQ(outcome.err, std::string(program.name) + ": memory exhausted\n");
         EXPECT_TRUE(ordinary.out.starts_with(outcome.out)) << outcome.out;
     }
-    EXPECT_GT(exhausted, 0) << "no allocation failed";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedAllocations, testing::ValuesIn(harness::programTable()),
                          testing::PrintToStringParamName());
+
+// A program may allocate nothing on its ordinary run (dicetally, and caseconv
+// on a short line), but one that holds a line longer than a string keeps in
+// itself does: the failed allocation reaches it, and it says so.
+TEST(FailedAllocation, OfALongLineIsMemoryExhausted)
+{
+    if (addressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer allocates on its own";
+    }
+    int exhausted = 0;
+    for (int call = 1; call <= 2; ++call) {
+        const harness::Outcome outcome =
+            harness::run(programPath("caseconv"), {.input = std::string(100, 'x') + "\n"},
+                         {"LC_ALL=C", "FAIL_ONCE=malloc " + std::to_string(call) + " ENOMEM"});
+        exhausted += outcome.err == "caseconv: memory exhausted\n" ? 1 : 0;
+    }
+    EXPECT_EQ(exhausted, 1);
+}
 
 }  // namespace

@@ -2,8 +2,8 @@
 # by tests/ninth/program.cmake and nothing else), and sees it everywhere the
 # programs of the list go: its golden cases, its manual page, the process
 # tests that take every program from the table, the installed programs and
-# the Debian package; with SITE, the web page's list of programs and its
-# files.
+# the Debian package; with SITE, the web page's list of programs, with the
+# ninth's label, and its files.
 #
 #   cmake -DSOURCE=<source folder> -DBUILD=<folder> "-DOPTIONS=<option>;..."
 #         "-DTESTS=<regular expression>" [-DSITE=ON] -P ninth-check.cmake
@@ -44,8 +44,9 @@ if(SITE)
     string(JSON count LENGTH "${programs}")
     math(EXPR last "${count} - 1")
     string(JSON name GET "${programs}" ${last} name)
-    if(NOT name STREQUAL "ninth")
-        message(FATAL_ERROR "the page's last program is ${name}, not ninth:\n${programs}")
+    string(JSON technique GET "${programs}" ${last} technique)
+    if(NOT name STREQUAL "ninth" OR NOT technique STREQUAL "a number read back")
+        message(FATAL_ERROR "the page's last program is not ninth, labelled as its source says:\n${programs}")
     endif()
     foreach(file programs/ninth.wasm programs/ninth.txt programs/ninth.cpp)
         if(NOT EXISTS ${BUILD}/site/${file})
@@ -53,7 +54,7 @@ if(SITE)
         endif()
     endforeach()
     file(READ ${BUILD}/site/index.html page)
-    if(NOT page MATCHES "data-program=\"ninth\"")
-        message(FATAL_ERROR "the page has no button for ninth")
+    if(NOT page MATCHES "data-program=\"ninth\"[^>]*>ninth<span class=\"technique\">a number read back</span>")
+        message(FATAL_ERROR "the page has no button for ninth with its technique")
     endif()
 endif()

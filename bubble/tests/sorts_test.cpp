@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -11,11 +13,19 @@
 #include <string>
 #include <vector>
 
-// The loops, each in its program's own file.
-namespace bubble {
-void sortWithShrinkingPasses(std::span<std::int16_t> a, int& counter);
-void sortUntilNoChange(std::span<std::int16_t> a, int& counter);
-}  // namespace bubble
+#include "console/console.h"
+
+// The loops, each as its program's own file has it: the file is taken in
+// whole, in a namespace of its own, whose main is not the test's. The
+// headers it includes come first, above.
+// NOLINTBEGIN(bugprone-suspicious-include)
+namespace shrinking {
+#include "bubble/bubbleshrink.cpp"
+}  // namespace shrinking
+namespace stopping {
+#include "bubble/bubblestop.cpp"
+}  // namespace stopping
+// NOLINTEND(bugprone-suspicious-include)
 
 namespace {
 
@@ -66,9 +76,10 @@ struct Loop {
 };
 
 const Loop loops[] = {
-    {"shrinking passes", bubble::sortWithShrinkingPasses, shrinkingPassComparisons,
+    {"shrinking passes", shrinking::sortWithShrinkingPasses, shrinkingPassComparisons,
      &Case::shrinkingPasses},
-    {"until no change", bubble::sortUntilNoChange, untilNoChangeComparisons, &Case::untilNoChange},
+    {"until no change", stopping::sortUntilNoChange, untilNoChangeComparisons,
+     &Case::untilNoChange},
 };
 
 void PrintTo(const Case& c, std::ostream* os)

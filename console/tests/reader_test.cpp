@@ -14,29 +14,62 @@
 #include <string>
 #include <utility>
 
+#include "console/console.h"
+
 namespace {
 
-using console::Reader;
 using console::ReadResult;
 
-// A reader over `text` whose source gives at most `chunk` bytes a call, so
-// that lines and numbers also cross the ends of the blocks read, as they do
-// when a pipe or a terminal gives a few bytes at a time.
-Reader readerOf(std::string text, std::size_t chunk = 4096)
+// What the reader is fed: `text`, at most `chunk` bytes a call, so that lines
+// and numbers also cross the ends of the blocks read, as they do when a pipe
+// or a terminal gives a few bytes at a time; or `blocks`, one a call, as a
+// pipe gives what was written into it in pieces.
+struct Input {
+    std::string text;
+    std::size_t chunk = 0;
+    std::vector<std::string> blocks;
+    std::size_t at = 0;            // the next byte of the text, or the next block
+    std::size_t largestAsked = 0;  // the most bytes the reader has asked for at once
+};
+Input fed;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the source's
+
+std::size_t giveText(char* buffer, std::size_t size)
 {
-    return Reader([text = std::move(text), chunk, at = std::size_t{0}](char* buffer,
-                                                                       std::size_t size) mutable {
-        const std::size_t count = text.copy(buffer, std::min(size, chunk), at);
-        at += count;
-        return count;
-    });
+    fed.largestAsked = std::max(fed.largestAsked, size);
+    const std::size_t count = fed.text.copy(buffer, std::min(size, fed.chunk), fed.at);
+    fed.at += count;
+    return count;
+}
+
+std::size_t giveBlocks(char* buffer, std::size_t size)
+{
+    return fed.at == fed.blocks.size() ? 0 : fed.blocks[fed.at++].copy(buffer, size);
+}
+
+void discard(const char* /*bytes*/, std::size_t /*size*/) {}
+
+// The reader starts afresh on `text`, read in blocks of `chunk` bytes at most.
+void feed(std::string text, std::size_t chunk = 4096)
+{
+    fed = Input{};
+    fed.text = std::move(text);
+    fed.chunk = chunk;
+    console::setStreams(giveText, discard, "|");
+}
+
+// The reader starts afresh on these blocks, one a read.
+void feedBlocks(std::vector<std::string> blocks)
+{
+    fed = Input{};
+    fed.blocks = std::move(blocks);
+    console::setStreams(giveBlocks, discard, "|");
 }
 
 // Every line the reader gives, until the end of input.
-std::vector<std::string> linesOf(Reader reader)
+std::vector<std::string> lines()
 {
     std::vector<std::string> lines;
-    for (std::string line; reader.readLine(line);) {
+    for (std::string line; console::readLine(line);) {
         lines.emplace_back(line);
     }
     return lines;
@@ -70,7 +103,8 @@ class Lines : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> 
 TEST_P(Lines, AreReadWholeInTextMode)
 {
     const auto& [c, chunk] = GetParam();
-    EXPECT_EQ(linesOf(readerOf(c.input, chunk)), c.lines);
+    feed(c.input, chunk);
+    EXPECT_EQ(lines(), c.lines);
 }
 
 const LinesCase linesCases[] = {
@@ -98,21 +132,21 @@ INSTANTIATE_TEST_SUITE_P(, Lines, testing::Combine(testing::ValuesIn(linesCases)
 
 TEST(LineReads, EndOfInputLeavesTheLineEmpty)
 {
-    Reader reader = readerOf("x");
+    feed("x");
     std::string line;
-    ASSERT_TRUE(reader.readLine(line));
-    EXPECT_FALSE(reader.readLine(line));
+    ASSERT_TRUE(console::readLine(line));
+    EXPECT_FALSE(console::readLine(line));
     EXPECT_EQ(line, "");
 }
 
 TEST(LineReads, SkipLineDropsTheRestOfTheCurrentLine)
 {
-    Reader reader = readerOf("12 rest of line\nnext\n");
+    feed("12 rest of line\nnext\n");
     long long value = 0;
-    ASSERT_EQ(reader.readNumber(value), ReadResult::value);
-    reader.skipLine();
+    ASSERT_EQ(console::readNumber(value), ReadResult::value);
+    console::skipLine();
     std::string line;
-    ASSERT_TRUE(reader.readLine(line));
+    ASSERT_TRUE(console::readLine(line));
     EXPECT_EQ(line, "next");
 }
 
@@ -141,16 +175,16 @@ TEST_P(Integers, ReadTheirTrueValue)
     const auto& [c, chunk] = GetParam();
     for (const bool afterANumber : {false, true}) {
         SCOPED_TRACE(afterANumber ? "after a number" : "first");
-        Reader reader = readerOf(afterANumber ? "0\n" + c.input : c.input, chunk);
+        feed(afterANumber ? "0\n" + c.input : c.input, chunk);
         long long value = 99;
         if (afterANumber) {
-            ASSERT_EQ(reader.readNumber(value), ReadResult::value);
+            ASSERT_EQ(console::readNumber(value), ReadResult::value);
             value = 99;
         }
-        EXPECT_EQ(reader.readNumber(value), c.result);
+        EXPECT_EQ(console::readNumber(value), c.result);
         EXPECT_EQ(value, c.result == ReadResult::value ? c.value : 99);
         std::string rest;
-        reader.readLine(rest);
+        console::readLine(rest);
         EXPECT_EQ(rest, c.unread);
     }
 }
@@ -206,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(, Integers, testing::Combine(testing::ValuesIn(integerC
 
 TEST(IntegerReads, ReadOneAfterAnotherAcrossLines)
 {
-    Reader reader = readerOf("2 3\n100\n-13 0 0");
+    feed("2 3\n100\n-13 0 0");
     long long value = 0;
     std::vector<long long> values;
-    while (reader.readNumber(value) == ReadResult::value) {
+    while (console::readNumber(value) == ReadResult::value) {
         values.push_back(value);
     }
     EXPECT_EQ(values, (std::vector<long long>{2, 3, 100, -13, 0, 0}));
@@ -233,39 +267,25 @@ TEST(IntegerReads, SixtyFourBitEdgesAreExact)
     for (const auto& [text, result, expected] : cases) {
         for (const std::string& input : {std::string(text), "0 " + std::string(text) + "\n"}) {
             SCOPED_TRACE(input);
-            Reader reader = readerOf(input);
+            feed(input);
             long long value = 0;
             if (input.starts_with("0 ")) {
-                ASSERT_EQ(reader.readNumber(value), ReadResult::value);
+                ASSERT_EQ(console::readNumber(value), ReadResult::value);
             }
-            ASSERT_EQ(reader.readNumber(value), result);
+            ASSERT_EQ(console::readNumber(value), result);
             EXPECT_EQ(value, expected);
         }
     }
 }
 
-// A reader whose source gives these blocks, one a call, as a pipe gives
-// what was written into it in pieces.
-Reader readerOfBlocks(std::vector<std::string> blocks)
-{
-    return Reader([blocks = std::move(blocks), next = std::size_t{0}](
-                      char* buffer, std::size_t size) mutable -> std::size_t {
-        if (next == blocks.size()) {
-            return 0;
-        }
-        const std::string& block = blocks[next++];
-        return block.copy(buffer, size);
-    });
-}
-
 // Every number the reader gives until it meets something else, and what
 // it met.
-std::pair<std::vector<long long>, ReadResult> numbersOf(Reader reader)
+std::pair<std::vector<long long>, ReadResult> numbersRead()
 {
     std::vector<long long> values;
     long long value = 0;
     ReadResult result = ReadResult::value;
-    while ((result = reader.readNumber(value)) == ReadResult::value) {
+    while ((result = console::readNumber(value)) == ReadResult::value) {
         values.push_back(value);
     }
     return {values, result};
@@ -285,8 +305,8 @@ TEST(IntegerReads, NumbersCutByTheEndOfABlockAreReadWhole)
     for (const auto& [text, number] : numbers) {
         for (std::size_t cut = 1; cut <= text.size(); ++cut) {
             SCOPED_TRACE(text.substr(0, cut) + " | " + text.substr(cut));
-            const auto [values, end] =
-                numbersOf(readerOfBlocks({"0 " + text.substr(0, cut), text.substr(cut) + " 7\n"}));
+            feedBlocks({"0 " + text.substr(0, cut), text.substr(cut) + " 7\n"});
+            const auto [values, end] = numbersRead();
             EXPECT_EQ(values, (std::vector<long long>{0, number, 7}));
             EXPECT_EQ(end, ReadResult::endOfInput);
         }
@@ -305,7 +325,8 @@ TEST(IntegerReads, ShortBlockEndsWhereItsBytesEnd)
     };
     for (const auto& [blocks, expected] : cases) {
         SCOPED_TRACE(blocks.back());
-        const auto [values, end] = numbersOf(readerOfBlocks(blocks));
+        feedBlocks(blocks);
+        const auto [values, end] = numbersRead();
         EXPECT_EQ(values, expected);
         EXPECT_EQ(end, ReadResult::endOfInput);
     }
@@ -313,10 +334,10 @@ TEST(IntegerReads, ShortBlockEndsWhereItsBytesEnd)
 
 TEST(IntegerReads, TenThousandDigitsAreReadAsOneNumber)
 {
-    Reader reader = readerOf(std::string(10000, '9') + " 8", 1);
+    feed(std::string(10000, '9') + " 8", 1);
     long long value = 0;
-    EXPECT_EQ(reader.readNumber(value), ReadResult::outOfRange);
-    EXPECT_EQ(reader.readNumber(value), ReadResult::value);
+    EXPECT_EQ(console::readNumber(value), ReadResult::outOfRange);
+    EXPECT_EQ(console::readNumber(value), ReadResult::value);
     EXPECT_EQ(value, 8);
 }
 
@@ -334,22 +355,15 @@ TEST(IntegerReads, WordsOfAnyLengthAreReadWhole)
     };
     for (const auto& [name, word, result] : cases) {
         SCOPED_TRACE(name);
-        std::size_t largestAsked = 0;
-        Reader reader([text = word + " 8\n", at = std::size_t{0}, &largestAsked](
-                          char* buffer, std::size_t size) mutable {
-            largestAsked = std::max(largestAsked, size);
-            const std::size_t count = text.copy(buffer, size, at);
-            at += count;
-            return count;
-        });
+        feed(word + " 8\n", std::numeric_limits<std::size_t>::max());
         long long value = 0;
-        EXPECT_EQ(reader.readNumber(value), result);
+        EXPECT_EQ(console::readNumber(value), result);
         if (result == ReadResult::value) {
             EXPECT_EQ(value, 42);
         }
-        EXPECT_EQ(reader.readNumber(value), ReadResult::value);
+        EXPECT_EQ(console::readNumber(value), ReadResult::value);
         EXPECT_EQ(value, 8);
-        EXPECT_EQ(largestAsked, console::blockSize);
+        EXPECT_EQ(fed.largestAsked, console::blockSize);
     }
 }
 
@@ -372,14 +386,14 @@ class Floats : public testing::TestWithParam<std::tuple<FloatCase, std::size_t>>
 TEST_P(Floats, AreRoundedToSinglePrecision)
 {
     const auto& [c, chunk] = GetParam();
-    Reader reader = readerOf(c.input, chunk);
+    feed(c.input, chunk);
     float value = -1.0F;
-    EXPECT_EQ(reader.readNumber(value), c.result);
+    EXPECT_EQ(console::readNumber(value), c.result);
     const float expected = c.result == ReadResult::value ? c.value : -1.0F;
     EXPECT_EQ(std::bit_cast<std::uint32_t>(value), std::bit_cast<std::uint32_t>(expected))
         << value << " is not " << expected;
     std::string rest;
-    reader.readLine(rest);
+    console::readLine(rest);
     EXPECT_EQ(rest, c.unread);
 }
 

@@ -3,57 +3,50 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "console/console.h"
+
 namespace {
 
-using console::Writer;
+// Every write that the writer has given its sink, in order, and each read
+// that the reader has made, as "<read>".
+std::vector<std::string> writes;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-// Prints as console::printWithVerticalBars and console::print do.
-void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-void printWithVerticalBars(Writer& output, std::string_view verticalBar, const char* format, ...)
+void record(const char* bytes, std::size_t size)
 {
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.print(verticalBar, format, arguments);
-    va_end(arguments);
+    writes.emplace_back(bytes, size);
 }
 
-void print(Writer& output, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void print(Writer& output, const char* format, ...)
+std::size_t endOfInput(char* /*buffer*/, std::size_t /*size*/)
 {
-    std::va_list arguments{};
-    va_start(arguments, format);
-    output.print("\xB3", format, arguments);
-    va_end(arguments);
+    writes.emplace_back("<read>");
+    return 0;
 }
 
-// What a sink has been given: every write, in order.
-struct Recorder {
-    std::vector<std::string> writes;
-
-    Writer::Sink sink()
-    {
-        return [this](const char* bytes, std::size_t size) { writes.emplace_back(bytes, size); };
-    }
-};
+// The writer starts afresh, its writes recorded, with `verticalBar` for 0xB3.
+void recordWrites(std::string_view verticalBar = "|")
+{
+    console::setStreams(endOfInput, record, verticalBar);
+    writes.clear();
+}
 
 TEST(Writer, GathersPrintsIntoOneWrite)
 {
-    Recorder recorder;
-    Writer output(recorder.sink());
-    print(output, "\nPrompt: ");
-    print(output, "%4d%4d", 2, 6);
-    print(output, "%s\n", "end");
-    EXPECT_TRUE(recorder.writes.empty());
-    output.flush();
-    EXPECT_EQ(recorder.writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
+    recordWrites();
+    console::print("\nPrompt: ");
+    console::print("%4d%4d", 2, 6);
+    console::print("%s\n", "end");
+    EXPECT_TRUE(writes.empty());
+    console::finish();
+    EXPECT_EQ(writes, std::vector<std::string>{"\nPrompt:    2   6end\n"});
 }
 
 // Text larger than a block goes to the sink at once, after what was already
@@ -63,17 +56,16 @@ TEST(Writer, LongTextKeepsItsPlace)
     const std::string line(3 * console::blockSize + 5, 'x');
     for (const bool formatted : {true, false}) {
         SCOPED_TRACE(formatted ? "printed" : "written");
-        Recorder recorder;
-        Writer output(recorder.sink());
-        print(output, "before ");
+        recordWrites();
+        console::print("before ");
         if (formatted) {
-            print(output, "%s", line.c_str());
+            console::print("%s", line.c_str());
         } else {
-            output.write(line);
+            console::write(line);
         }
-        print(output, " after");
-        output.flush();
-        EXPECT_EQ(recorder.writes, (std::vector<std::string>{"before ", line, " after"}));
+        console::print(" after");
+        console::finish();
+        EXPECT_EQ(writes, (std::vector<std::string>{"before ", line, " after"}));
     }
 }
 
@@ -81,15 +73,14 @@ TEST(Writer, LongTextKeepsItsPlace)
 // and the text starts the next one.
 TEST(Writer, FullBlockGoesFirst)
 {
-    Recorder recorder;
-    Writer output(recorder.sink());
+    recordWrites();
     const std::string filling(console::blockSize - 2, 'f');
-    output.write(filling);
-    output.write("abc");
-    output.write("d");
-    EXPECT_EQ(recorder.writes, std::vector<std::string>{filling});
-    output.flush();
-    EXPECT_EQ(recorder.writes, (std::vector<std::string>{filling, "abcd"}));
+    console::write(filling);
+    console::write("abc");
+    console::write("d");
+    EXPECT_EQ(writes, std::vector<std::string>{filling});
+    console::finish();
+    EXPECT_EQ(writes, (std::vector<std::string>{filling, "abcd"}));
 }
 
 // Text of about a block, after a few bytes or none already buffered: what
@@ -146,27 +137,25 @@ class BlockBounds
 TEST_P(BlockBounds, AreKeptToTheByte)
 {
     const auto& [c, way] = GetParam();
-    Recorder recorder;
-    Writer output(recorder.sink());
+    recordWrites();
     const std::string before(c.before, 'b');
     const std::string text(c.size, 't');
-    output.write(before);
+    console::write(before);
     switch (way.first) {
     case Way::written:
-        output.write(text);
+        console::write(text);
         break;
     case Way::printed:
-        print(output, "%s", text.c_str());
+        console::print("%s", text.c_str());
         break;
     case Way::printedWithVerticalBars:
-        printWithVerticalBars(output, "|", "%s", text.c_str());
+        console::printWithVerticalBars("%s", text.c_str());
         break;
     }
-    const std::vector<std::string> atOnce = recorder.writes;
-    output.flush();
+    const std::vector<std::string> atOnce = writes;
+    console::finish();
     const std::vector<std::string> atFlush(
-        recorder.writes.begin() + static_cast<std::ptrdiff_t>(atOnce.size()),
-        recorder.writes.end());
+        writes.begin() + static_cast<std::ptrdiff_t>(atOnce.size()), writes.end());
     std::vector<std::string> expectedAtOnce;
     std::vector<std::string> expectedAtFlush;
     switch (c.outcome) {
@@ -202,17 +191,16 @@ TEST(Writer, FormattedTextsOfEveryLengthComeOutWhole)
         lengths.push_back(length);
     }
     lengths.insert(lengths.end(), lengths.rbegin(), lengths.rend());
-    Recorder recorder;
-    Writer output(recorder.sink());
+    recordWrites();
     std::string expected;
     for (const std::size_t length : lengths) {
         const std::string text(length, static_cast<char>('a' + length % 26));
-        print(output, "%s|", text.c_str());
+        console::print("%s|", text.c_str());
         expected += text + "|";
     }
-    output.flush();
+    console::finish();
     std::string written;
-    for (const std::string& piece : recorder.writes) {
+    for (const std::string& piece : writes) {
         written += piece;
     }
     EXPECT_EQ(written, expected);
@@ -220,20 +208,78 @@ TEST(Writer, FormattedTextsOfEveryLengthComeOutWhole)
 
 TEST(Writer, VerticalBarIsShownInFormatAndArguments)
 {
-    Recorder recorder;
-    Writer output(recorder.sink());
-    printWithVerticalBars(output, "\u2502", "%3s|%2d\xB3\n", "\xB3", 7);
-    output.flush();
-    EXPECT_EQ(recorder.writes.at(0), "  \u2502| 7\u2502\n");
+    recordWrites("\u2502");
+    console::printWithVerticalBars("%3s|%2d\xB3\n", "\xB3", 7);
+    console::finish();
+    EXPECT_EQ(writes.at(0), "  \u2502| 7\u2502\n");
 }
 
 TEST(Writer, PlainPrintLeavesHighBytesAlone)
 {
-    Recorder recorder;
-    Writer output(recorder.sink());
-    print(output, "%s", "\xB3\x80");
-    output.flush();
-    EXPECT_EQ(recorder.writes.at(0), "\xB3\x80");
+    recordWrites();
+    console::print("%s", "\xB3\x80");
+    console::finish();
+    EXPECT_EQ(writes.at(0), "\xB3\x80");
 }
+
+// What was written goes out before each read, which may wait for the user:
+// the prompt is on the screen before the wait, and nothing is written twice.
+TEST(Writer, WritesOutBeforeEachRead)
+{
+    recordWrites();
+    console::print("Enter %d: ", 1);
+    std::string line;
+    EXPECT_FALSE(console::readLine(line));
+    console::print("\n");
+    console::finish();
+    EXPECT_EQ(writes, (std::vector<std::string>{"Enter 1: ", "<read>", "\n"}));
+}
+
+// A format is written as printf gives it, "%%" as one percent sign, whether
+// it has a conversion or not.
+TEST(Writer, PercentSignsAreFormatted)
+{
+    recordWrites();
+    console::print("\nEnter a string: ");
+    console::print("100%% sure\n");
+    console::print("%d%% sure\n", 100);
+    console::finish();
+    EXPECT_EQ(writes, std::vector<std::string>{"\nEnter a string: 100% sure\n100% sure\n"});
+}
+
+// A stream of the system takes every byte, each newline as CR LF on
+// Windows, whose writer puts them in pieces of a buffer of its own. A run of
+// newlines from the first byte, or from the second, meets the end of a piece
+// at its last byte whatever its even size: the CR LF that does not fit there
+// starts the next piece, and nothing is written past the buffer, as the
+// bounds checks of the Windows build's C++ library make sure.
+#ifndef __wasi__  // which has no temporary files
+TEST(StreamWrites, TakeNewlinesAtTheEndOfAPiece)
+{
+    for (const std::size_t firstNewline : {std::size_t{0}, std::size_t{1}}) {
+        std::string text(firstNewline + block, '\n');
+        text.replace(0, firstNewline, firstNewline, 'x');
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
+        ASSERT_NE(file, nullptr);
+        std::string expected;
+        for (const char c : text) {
+#ifdef _WIN32
+            expected += c == '\n' ? "\r" : "";
+#endif
+            expected += c;
+        }
+#ifdef _WIN32
+        const int stream = ::_fileno(file.get());
+#else
+        const int stream = ::fileno(file.get());
+#endif
+        EXPECT_EQ(console::writeAll(stream, text.data(), text.size()), 0);
+        std::rewind(file.get());
+        std::string written(2 * text.size() + 1, '\0');
+        written.resize(std::fread(written.data(), 1, written.size(), file.get()));
+        EXPECT_EQ(written, expected);
+    }
+}
+#endif
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 constexpr console::Program program = {
     "ninth",
+    "a number read back",
     "Reads a whole number from standard input and prints it back.",
 };
 

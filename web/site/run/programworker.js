@@ -1,0 +1,101 @@
+// Runs one program off the page's thread, so that a program that never
+// ends cannot freeze the page, and the page can end it at once by ending
+// the worker. The program has what the WASI layer gives it, and nothing of
+// the page.
+//
+// The page sends { type: 'start', module, args, env, now } once, `now`
+// being the page's calendar clock (Date.now()), which the program's then
+// follows; then
+// { type: 'input', bytes } for each read the program asks for, and
+// { type: 'shown', count } as the terminal shows the output. The worker
+// sends { type: 'output', bytes }, { type: 'read', size }, and at the end
+// { type: 'exit', status, aborted } (aborted: by abort(), as at an
+// exception that no handler takes) or { type: 'failed', message }.
+//
+// A program stepped through (start has `step: { breakpoints, how }`: the
+// breakpoints' lines, and whether it starts with Step or Continue) pauses
+// where pause.js says: the worker sends { type: 'paused', line, variables }
+// (step.h's text), and the page answers { type: 'resume', how,
+// breakpoints } ('step', 'over', 'out' or 'continue'); it sends
+// { type: 'breakpoints', lines } whenever they change.
+import { Pauses } from '../step/pause.js';
+import { Wasi, abortSignal } from './wasi.js';
+
+// Output that the terminal has still to show before the program may write
+// more: many screens, and little enough that a program that writes without
+// end leaves the page free to answer.
+const unshownLimit = 65536;
+let unshown = 0;
+let roomForOutput = null;  // resolves the write that waits
+let inputCame = null;  // resolves the read that waits
+
+const output = {
+    write(bytes) {
+        postMessage({ type: 'output', bytes });
+        unshown += bytes.length;
+        if (unshown <= unshownLimit) {
+            return undefined;
+        }
+        return new Promise((resolve) => {
+            roomForOutput = resolve;
+        });
+    },
+};
+
+const stdin = {
+    read(size) {
+        postMessage({ type: 'read', size });
+        return new Promise((resolve) => {
+            inputCame = resolve;
+        });
+    },
+};
+
+let pauses = null;
+let resumed = null;  // resolves the pause that waits
+const step = {
+    check: (line, depth) => pauses.at(line, depth),
+    pause(line, variables) {
+        postMessage({ type: 'paused', line, variables });
+        return new Promise((resolve) => {
+            resumed = resolve;
+        });
+    },
+};
+
+async function start({ module, args, env, now, step: stepping }) {
+    const startedAt = performance.now();
+    const realTime = () => now + (performance.now() - startedAt);
+    try {
+        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how);
+        const wasi = new Wasi({
+            args, env, stdin, stdout: output, stderr: output, realTime, step: pauses === null ? undefined : step,
+        });
+        const status = await wasi.run(module);
+        postMessage({ type: 'exit', status, aborted: wasi.signal === abortSignal });
+    } catch (error) {
+        postMessage({ type: 'failed', message: error.message });
+    }
+}
+
+onmessage = ({ data }) => {
+    if (data.type === 'start') {
+        start(data);
+    } else if (data.type === 'resume') {
+        pauses.breakpoints = new Set(data.breakpoints);
+        pauses.resume(data.how);
+        resumed();
+    } else if (data.type === 'breakpoints') {
+        if (pauses !== null) {
+            pauses.breakpoints = new Set(data.lines);
+        }
+    } else if (data.type === 'input') {
+        inputCame(data.bytes);
+    } else if (data.type === 'shown') {
+        unshown -= data.count;
+        if (roomForOutput !== null && unshown <= unshownLimit) {
+            roomForOutput();
+            roomForOutput = null;
+        }
+    }
+};
