@@ -8,14 +8,14 @@ import { Wasi } from '../../site/run/wasi.js';
 const decoder = new TextDecoder();
 
 // `program` is a .wasm file, or a WebAssembly.Module. The program runs
-// with `args`, `env`, the calendar clock `realTime`
-// (Date.now unless given) and streams that are a terminal or not. Gives
-// the program's exit status, its standard output and standard error
-// as text, and `waits`: how much of the output it had written when it
-// waited for each step. `step` is given to the WASI layer, for a program
-// stepped through.
+// with `args` (its file's name, or "program", unless given), `env`, the
+// calendar clock `realTime` (Date.now unless given) and streams that are a
+// terminal or not. Gives the program's exit status, the signal that ended
+// it (wasi.js), its standard output and standard error as text, and
+// `waits`: how much of the output it had written when it waited for each
+// step. `step` is given to the WASI layer, for a program stepped through.
 export async function runDialogue(program, {
-    args = [program], steps = [], env = {}, realTime, terminal = false, step,
+    args = [typeof program === 'string' ? program : 'program'], steps = [], env = {}, realTime, terminal = false, step,
 }) {
     let output = '';
     let errors = '';

@@ -1,31 +1,18 @@
-// A learner's own programs, compiled as the page compiles them
-// (pagecompile.js, with the site's compiler/build.json and runtime) and run
-// through the page's WASI layer under Node: each gives the output, the
+// A learner's own programs, compiled as the page compiles them (the site's
+// edit/pagecompile.js, through pagecompile.mjs) and run through the page's
+// WASI layer under Node: each gives the output, the
 // errors and the exit status that g++ gives natively (Debian's, which each
 // case's expectation was written from, and checked by reading). The
 // standard streams are not a terminal, so the output is buffered as in a
 // pipe: what a program that aborts had not flushed is lost, as natively.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
-import { Exit, runClang, runLLVM } from '@yowasp/clang';
-import binaryen from 'binaryen';
-import { compileProgram } from '../../site/edit/pagecompile.js';
 import { abortSignal } from '../../site/run/wasi.js';
 import { runDialogue } from './harness.mjs';
-
-const compiler = join(process.env.SITE, 'compiler');
-const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
-const tools = {
-    clang: { runLLVM, Exit },
-    binaryen,
-    build,
-    files: Object.fromEntries(build.libraries.map((name) => [name, readFileSync(join(compiler, name))])),
-};
+import { compileForPage } from './pagecompile.mjs';
 
 async function compiled(source, lacks = []) {
-    const result = await compileProgram(tools, { source, file: 'learner.cpp', archives: [] });
+    const result = await compileForPage(source);
     assert.equal(result.type, 'compiled', result.diagnostics);
     assert.deepEqual(result.lacks, lacks);
     return new WebAssembly.Module(result.wasm);
@@ -505,10 +492,9 @@ const cases = [
 describe('a learner\'s programs', () => {
     const modules = {};
     before(async () => {
-        await runClang(null, {}, { fetchProgress: () => {} });
-        for (const [name, source] of Object.entries(sources)) {
+        await Promise.all(Object.entries(sources).map(async ([name, source]) => {
             modules[name] = await compiled(source);
-        }
+        }));
     });
 
     for (const { name, program, args = [], output = '', errors = '', status = 0 } of cases) {
@@ -542,7 +528,7 @@ describe('a learner\'s programs', () => {
     ];
     for (const [source, words] of undeclared) {
         test(`a program that ${words.split(',')[0]} does not compile, and is said to`, async () => {
-            const result = await compileProgram(tools, { source, file: 'learner.cpp', archives: [] });
+            const result = await compileForPage(source);
             assert.deepEqual({ type: result.type, lacks: result.lacks }, { type: 'failed', lacks: [words] });
         });
     }
