@@ -218,15 +218,20 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         });
     }
 
-    // A macro that expands to more than the compiler's memory holds, which
-    // it takes some seconds to find.
-    const bomb = ['int main(', ['#define TEN(x) x x x x x x x x x x', '#define THOUSAND(x) TEN(TEN(TEN(x)))',
-        '#define BILLION(x) THOUSAND(THOUSAND(THOUSAND(x)))', 'const char* all = BILLION("more");', 'int main(']
-        .join('\n')];
+    // A compile of minutes that takes no more memory than any: each
+    // static_assert evaluates the loop anew, in the compiler.
+    const endless = ['int main(', ['constexpr bool spin() {', 'int n = 0;', 'for (int i = 0; i < 200000; ++i) {',
+        'n += i % 2;', '}', 'return n > 0;', '}', '#define TEN(x) x x x x x x x x x x',
+        'TEN(TEN(TEN(static_assert(spin());)))', 'int main('].join('\n')];
+    // An array initialised at its last element: the compiler asks at once
+    // for room for each of its 800 million elements, more than its memory of
+    // 4 GB, and runs out of memory with little of it taken (a macro that
+    // expands without end takes seconds and gigabytes to).
+    const tooLarge = ['int main(', 'char all[800000000] = {[800000000 - 1] = 1};\nint main('];
 
     test('Stop, and Ctrl-C, end a compile, and the next compile works', async () => {
         for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {
-            await change(bomb);
+            await change(endless);
             const { run } = await browser.evaluate(shown);
             await browser.click('#run-source');
             await settled(browser, run, ['compiling']);
@@ -240,7 +245,7 @@ describe(`a changed program in ${engine}`, { skip }, () => {
     });
 
     test('a compile that the compiler cannot finish says why, and the next compile works', async () => {
-        await change(bomb);
+        await change(tooLarge);
         const failed = await runChanged(['failed', 'reading']);
         assert.equal(failed.status, 'caseconv.cpp was not compiled: the compiler ran out of memory');
         assert.ok(failed.rows.includes('caseconv.cpp was not compiled: the compiler ran out of memory.'),
