@@ -409,10 +409,14 @@ export class Wasi {
         if (ready.length > 0 || firstClock === null) {
             return ready;
         }
-        const milliseconds = Number(firstClock.timeout > 0n ? firstClock.timeout : 0n) / 1e6;
+        // A timer may fire a moment before its time, as the monotonic clock
+        // (performance.now) tells it: it is set again for the rest.
+        const end = performance.now() + Number(firstClock.timeout > 0n ? firstClock.timeout : 0n) / 1e6;
         return new Promise((resolve) => {
-            setTimeout(() => resolve([{ userdata: firstClock.userdata, type: eventType.clock, error: 0 }]),
-                milliseconds);
+            const wake = () => (performance.now() >= end
+                ? resolve([{ userdata: firstClock.userdata, type: eventType.clock, error: 0 }])
+                : setTimeout(wake, end - performance.now()));
+            wake();
         });
     }
 }
