@@ -16,7 +16,8 @@ let timeLimit = null;  // the timer of the compile that runs now
 const compileSeconds = 60;
 
 // Ends the compiler's worker, and with it every compile asked of it, each
-// failed for `reason`.
+// failed for `reason`. (WebKit lets the worker's compile run on to its end
+// all the same, out of the page's sight.)
 function endCompiler(reason) {
     clearTimeout(timeLimit);
     compiler?.terminate();

@@ -218,11 +218,13 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         });
     }
 
-    // A compile of minutes that takes no more memory than any: each
-    // static_assert evaluates the loop anew, in the compiler.
-    const endless = ['int main(', ['constexpr bool spin() {', 'int n = 0;', 'for (int i = 0; i < 200000; ++i) {',
+    // A compile of half a minute or more that takes no more memory than
+    // any: each of the hundred static_asserts evaluates the loop anew. It
+    // is no longer than that, since WebKit lets a stopped compile's worker
+    // run on to its end.
+    const longCompile = ['int main(', ['constexpr bool spin() {', 'int n = 0;', 'for (int i = 0; i < 200000; ++i) {',
         'n += i % 2;', '}', 'return n > 0;', '}', '#define TEN(x) x x x x x x x x x x',
-        'TEN(TEN(TEN(static_assert(spin());)))', 'int main('].join('\n')];
+        'TEN(TEN(static_assert(spin());))', 'int main('].join('\n')];
     // An array initialised at its last element: the compiler asks at once
     // for room for each of its 800 million elements, more than its memory of
     // 4 GB, and runs out of memory with little of it taken (a macro that
@@ -231,7 +233,7 @@ describe(`a changed program in ${engine}`, { skip }, () => {
 
     test('Stop, and Ctrl-C, end a compile, and the next compile works', async () => {
         for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {
-            await change(endless);
+            await change(longCompile);
             const { run } = await browser.evaluate(shown);
             await browser.click('#run-source');
             await settled(browser, run, ['compiling']);
