@@ -66,6 +66,7 @@ foreach(header IN LISTS headers)
         message(FATAL_ERROR "${header}, which a program includes, is not in ${PROJECT_SOURCE_DIR}")
     endif()
     add_site_file(${PROJECT_SOURCE_DIR}/${header} compiler/include/${header})
+    list(APPEND compilerHeaders ${PROJECT_SOURCE_DIR}/${header})
 endforeach()
 
 # A program that the page compiles has what a learner's program has on
@@ -167,9 +168,9 @@ list(APPEND compressedFiles console.pch=${precompiled})
 list(TRANSFORM compressedFiles REPLACE "^([^=]+)=.*$" "${compilerDir}/\\1.gz" OUTPUT_VARIABLE compressedOutputs)
 add_custom_command(OUTPUT ${compressedOutputs} ${compilerDir}/files.json
     COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/compress.mjs ${GZIP_EXECUTABLE} ${compilerDir} ${clangVersion}
-        ${compressedFiles} -- ${compilerDir}/build.json ${compilerArchives}
+        ${compressedFiles} -- ${compilerDir}/build.json ${compilerArchives} ${compilerHeaders}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compress.mjs ${clangFolder}/package.json ${nodeModules}/binaryen/package.json
-        ${precompiled} ${compilerDir}/build.json ${compilerArchives}
+        ${precompiled} ${compilerDir}/build.json ${compilerArchives} ${compilerHeaders}
     COMMENT "Compressing the page's compiler"
     VERBATIM)
 list(APPEND siteFiles ${compilerArchives} ${compressedOutputs} ${compilerDir}/files.json)

@@ -56,8 +56,10 @@ function compilerWorker(onProgress) {
 // Compiles `source`, the text of `program`'s file (as programs.json names
 // the program), and gives { type: 'compiled', wasm, diagnostics, lacks } or
 // { type: 'failed', diagnostics, lacks, reason }, as pagecompile.js gives
-// them: `reason` says in words why the compiler gave no result when it is
-// not the program's errors (it ran out of memory, crashed or was stopped).
+// them, with clang's messages in colour: `reason` says in words why the
+// compiler gave no result when it is not the program's errors (it ran out
+// of memory, crashed or was stopped). Or { type: 'unavailable', message }
+// when the compiler could not be fetched.
 // onProgress(done, total) tells, in bytes, how much of the compiler has
 // come while it is fetched. options.step: the copy of a program to step
 // through (step.js), compiled with step.h.
@@ -87,3 +89,8 @@ export function diagnosticsOf(text, file) {
         line: Number(match[2]), column: Number(match[3]), severity: severities[match[4]], message: match[5],
     }));
 }
+
+// What the page says of a change that is not compiled because the compiler
+// could not be fetched: the change itself is left as it is.
+export const compilerUnavailable = (file) =>
+    `The compiler could not be fetched, so ${file} is not compiled: your change stays as it is.`;

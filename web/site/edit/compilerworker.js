@@ -15,7 +15,8 @@
 // bytes as they come from the site; { id, type: 'compiling' } once it has
 // the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
 // or { id, type: 'failed', diagnostics, lacks, reason }, with clang's
-// messages in colour (see compile.js).
+// messages in colour (see compile.js), or { id, type: 'unavailable',
+// message } when the compiler could not be fetched.
 
 import { joined } from '../bytes.js';
 import { put } from './filetree.js';
@@ -98,8 +99,10 @@ async function moduleOf(text, url) {
     return import(URL.createObjectURL(new Blob([located], { type: 'text/javascript' })));
 }
 
-// Loads the compiler once, for all the compiles of this page.
-const tools = (async () => {
+// Loads the compiler once, for all the compiles of this page; one that
+// could not be fetched is fetched again by the next compile.
+let tools = null;
+const loadTools = async () => {
     const { sizes, bytesOf, uncompressed } = await compilerFiles();
     // The compiler fetches its files with the fetch that it finds when it
     // loads: the files are given from the cache.
@@ -120,10 +123,18 @@ const tools = (async () => {
     // Run with no command, it fetches and compiles its modules.
     await clang.runClang(null, {}, { fetchProgress: () => {} });
     return { clang, binaryen, build, headers, precompiled, bytesOf };
-})();
+};
 
 async function compile({ id, source, file, archives, step }) {
-    const { clang, binaryen, build, headers, precompiled, bytesOf } = await tools;
+    tools ??= loadTools();
+    let loaded;
+    try {
+        loaded = await tools;
+    } catch (error) {
+        tools = null;
+        return { type: 'unavailable', message: error.message };
+    }
+    const { clang, binaryen, build, headers, precompiled, bytesOf } = loaded;
     postMessage({ id, type: 'compiling' });
     const files = { ...headers, [build.precompiled.file]: precompiled };
     const archiveNames = archives.map((archive) => archive.split('/').pop());

@@ -23,21 +23,35 @@ import { Wasi, abortSignal } from './wasi.js';
 
 // Output that the terminal has still to show before the program may write
 // more: many screens, and little enough that a program that writes without
-// end leaves the page free to answer.
+// end leaves the page free to answer. A write of more is sent in pieces of
+// that size, each once the terminal has room for it.
 const unshownLimit = 65536;
 let unshown = 0;
-let roomForOutput = null;  // resolves the write that waits
+let roomForOutput = null;  // called when the terminal has shown some
 let inputCame = null;  // resolves the read that waits
 
 const output = {
     write(bytes) {
-        postMessage({ type: 'output', bytes });
-        unshown += bytes.length;
-        if (unshown <= unshownLimit) {
+        let sent = 0;
+        const send = () => {
+            while (sent < bytes.length && unshown <= unshownLimit) {
+                const piece = bytes.slice(sent, sent + unshownLimit);
+                postMessage({ type: 'output', bytes: piece });
+                unshown += piece.length;
+                sent += piece.length;
+            }
+            return sent === bytes.length && unshown <= unshownLimit;
+        };
+        if (send()) {
             return undefined;
         }
         return new Promise((resolve) => {
-            roomForOutput = resolve;
+            roomForOutput = () => {
+                if (send()) {
+                    roomForOutput = null;
+                    resolve();
+                }
+            };
         });
     },
 };
@@ -93,9 +107,8 @@ onmessage = ({ data }) => {
         inputCame(data.bytes);
     } else if (data.type === 'shown') {
         unshown -= data.count;
-        if (roomForOutput !== null && unshown <= unshownLimit) {
-            roomForOutput();
-            roomForOutput = null;
+        if (unshown <= unshownLimit) {
+            roomForOutput?.();
         }
     }
 };

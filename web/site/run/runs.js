@@ -3,7 +3,7 @@
 // each in a worker of its own (programworker.js) with the terminal as its
 // standard streams; the status that says how the latest run stands, the
 // compiler's progress, and the note beside Run.
-import { compile, diagnosticsOf, stopCompile } from '../edit/compile.js';
+import { compile, compilerUnavailable, diagnosticsOf, stopCompile } from '../edit/compile.js';
 import { fetched, fileName, programModule, programNamed } from '../programs.js';
 import { compileStepped } from '../step/step.js';
 import { LineInput } from './lineinput.js';
@@ -40,10 +40,10 @@ export class Runs {
     // of the program shown; kept: the KeptChanges; stepping: the Stepping.
     constructor({ terminal, editor, reader, kept, stepping }) {
         Object.assign(this, { terminal, editor, reader, kept, stepping });
-        // The compiler's size, said before the first Run of a change fetches it.
+        // The compiler's size, all that the first Run of a change fetches (the
+        // build's total), said before it is fetched.
         fetched('compiler/files.json', 'json').then((manifest) => {
-            const bytes = Object.values(manifest.sizes).reduce((sum, size) => sum + size, 0);
-            this.#compilerSize = `${(bytes / 1e6).toFixed(1)} MB`;
+            this.#compilerSize = `${(manifest.total / 1e6).toFixed(1)} MB`;
             this.showNote();
         }, () => {});
         kept.addEventListener('change', () => this.showNote());
@@ -156,8 +156,9 @@ export class Runs {
     }
 
     // Ends the program that runs, if any, and makes the page ready for the
-    // next run: its number.
-    #nextRun(name) {
+    // next run: its number. The terminal takes the focus, but from the
+    // step controls, where the next Step is pressed.
+    #nextRun(name, how = null) {
         document.title = `${name} \u2013 Console programs`;
         for (const button of document.querySelectorAll('#programs button')) {
             button.setAttribute('aria-pressed', String(button.dataset.program === name));
@@ -170,7 +171,9 @@ export class Runs {
         this.stepping.end();
         this.#again.hidden = true;
         this.terminal.reset();
-        this.terminal.focus();
+        if (how === null) {
+            this.terminal.focus();
+        }
         return ++this.#runCount;
     }
 
@@ -184,7 +187,7 @@ export class Runs {
         const clockAtStart = Date.now();
         const startedAt = performance.now();
         this.#again.onclick = () => {
-            this.#nextRun(name);
+            this.#nextRun(name, how);
             this.#start(name, changedModule, how, compiled);
         };
         // The status names which runs: the change, or the original while a
@@ -258,11 +261,11 @@ export class Runs {
     async #runChange(name, how = null, source = this.kept.change(name)) {
         const program = await programNamed(name);
         if (source === null) {
-            this.#nextRun(name);
+            this.#nextRun(name, how);
             this.#start(name, undefined, how);
             return;
         }
-        const thisRun = this.#nextRun(name);
+        const thisRun = this.#nextRun(name, how);
         const kept = this.#compiledChanges.get(name);
         if (how === null && kept?.source === source) {
             this.#start(name, kept.module, how, kept.compiled);
@@ -283,6 +286,14 @@ export class Runs {
             return;
         }
         this.terminal.input = null;
+        document.getElementById('fetching').hidden = true;
+        if (result.type === 'unavailable') {
+            this.terminal.write(`${result.message}\r\n`);
+            this.showStatus('failed', compilerUnavailable(file));
+            this.#again.onclick = () => this.#runChange(name, how, source);
+            this.#again.hidden = false;
+            return;
+        }
         this.editor.mark(diagnosticsOf(result.diagnostics, file));
         // What the program asks for that the page cannot give, and why the
         // compiler failed, if it did, follow clang's messages.

@@ -2,16 +2,19 @@
 // a browser engine (ENGINE, see driver.mjs), from a copy of the site served
 // on 127.0.0.1: a changed prompt, a syntax error with its mark, a program
 // that asks for more than the standard streams, the clocks and its
-// arguments, an endless loop stopped by Stop and by Ctrl-C, a stack of a
-// native program's size and its overflow, a learner's first programs
-// typed in, a compile stopped and one that the compiler cannot finish,
-// and, once the compiler's files
-// are gone from the site, a second Run and a reload that compile all the
-// same from the browser's cache, and Reset.
+// arguments, an endless loop stopped by Stop and by Ctrl-C, a write of
+// 64 MB stopped, a stack of a native program's size and its overflow, a
+// learner's first programs typed in, a compile stopped and one that the
+// compiler cannot finish, and, once the compiler's files are gone from the
+// site, a second Run and a reload that compile all the same from the
+// browser's cache, Reset, and the links that a shared program writes in
+// the terminal.
 import assert from 'node:assert/strict';
-import { readFileSync, rmSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { addressOf } from '../../site/change/address.js';
+import { encodeSource } from '../../site/change/share.js';
 import {
     compileTimeout, editorView, engine, openSite, settled, shown, skip, source, visitOnce,
 } from './fixture.mjs';
@@ -145,6 +148,26 @@ describe(`a changed program in ${engine}`, { skip }, () => {
             const stopped = await settled(browser, seen.run - 1, ['ended']);
             assert.equal(stopped.status, 'caseconv (changed) stopped (exit status 130)');
         }
+    });
+
+    test('a write of 64 MB at once leaves the page free, and Stop answers it', async (t) => {
+        if (engine === 'webkit') {
+            // On a busy machine its driver ends the page as hung while the
+            // page, with the compiler's 1.5 GB still in its worker, takes in
+            // the write.
+            t.skip('WebKitGTK\'s driver ends the page as hung under load');
+            return;
+        }
+        const write = '#include <cstdio>\n#include <vector>\n\n';
+        await change(['int main(', `${write}int main(`], ['console::clrscr();',
+            'std::vector<char> text(64 << 20, \'x\');\n    for (std::size_t at = 79; at < text.size(); at += 80) {\n'
+            + '        text[at] = \'\\n\';\n    }\n    std::fwrite(text.data(), 1, text.size(), stdout);']);
+        const seen = await runChanged(['running', 'reading', 'failed']);
+        assert.equal(seen.state, 'running', seen.rows.join('\n'));
+        await browser.waitFor(shown, { until: ({ rows }) => rows.includes('x'.repeat(79)), what: 'the write to show' });
+        await browser.click('#stop');
+        const stopped = await settled(browser, seen.run - 1, ['ended']);
+        assert.equal(stopped.status, 'caseconv (changed) stopped (exit status 130)');
     });
 
     test('a local array of 200 KB fits on the stack, as it does natively', async () => {
@@ -284,6 +307,36 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.doc.toString())`), original);
         assert.equal(await browser.evaluate(changed), 'false');
         assert.equal(await browser.evaluate(`localStorage.getItem('source:caseconv')`), null);
+    });
+
+    test('a shared program\'s links open only a web address, in a window that has no hold on the page', async () => {
+        // The page that the web link opens tells the page's own storage
+        // whether it has a hold on the page, and where it was sent from.
+        writeFileSync(join(folder, 'probe.html'), '<!DOCTYPE html><title>probe</title><script>localStorage.setItem('
+            + '"probe", JSON.stringify({ opener: window.opener === null, referrer: document.referrer }));</script>');
+        const program = String.raw`#include <cstdio>
+
+int main()
+{
+    std::fputs("\x1b]8;;javascript:localStorage.setItem('reached','yes')\x1b\\SCRIPT LINK\x1b]8;;\x1b\\\n", stdout);
+    std::fputs("\x1b]8;;${server.url}probe.html\x1b\\WEB LINK\x1b]8;;\x1b\\\n", stdout);
+    return std::getchar() == EOF ? 0 : 1;
+}
+`;
+        await browser.open('about:blank');
+        await browser.open(`${server.url}${addressOf('caseconv', await encodeSource(program))}`);
+        const seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.state, 'reading', seen.rows.join('\n'));
+        for (const text of ['SCRIPT LINK', 'WEB LINK']) {
+            // The row's text, which the terminal draws anew as it likes.
+            const row = await browser.evaluate(`[...document.querySelectorAll('#terminal .xterm-rows > div')]
+                .findIndex((row) => row.textContent.replaceAll('\\u00a0', ' ').trim() === ${JSON.stringify(text)})`);
+            assert.ok(row >= 0, `no row ${text}`);
+            await browser.click(`#terminal .xterm-rows > div:nth-child(${row + 1}) > span`);
+        }
+        const probe = await browser.waitFor(`localStorage.getItem('probe')`, { until: (value) => value !== null, what: 'the web link to open' });
+        assert.deepEqual(JSON.parse(probe), { opener: true, referrer: '' });
+        assert.equal(await browser.evaluate(`localStorage.getItem('reached')`), null);
     });
 });
 
