@@ -641,8 +641,12 @@ namespace __pagestep {
 
 // A line where the program may pause: whether the page pauses it there;
 // if so, the output written out, then the text of every call from the
-// innermost out, and of the globals.
-[[gnu::noinline]] inline void reached(const Frame& paused)
+// innermost out, and of the globals. It throws nothing: a function of the
+// program whose own calls throw nothing is then compiled as one that
+// throws nothing, and a call of it is a plain call, where it would else go
+// through the page's exceptions (site/run/exceptions.js), since each
+// call's frame has a destructor to run.
+[[gnu::noinline]] inline void reached(const Frame& paused) noexcept
 {
     const bool isBreakpoint = (lines[paused.line & 0xFFFF] & breakpoint) != 0;
     if ((!isBreakpoint && paused.depth > state.pauseDepth) ||

@@ -13,9 +13,9 @@ import { Pauses } from '../../site/step/pause.js';
 import { pauseOf, rowsOf } from '../../site/step/step.js';
 import { assertPasses, caseRun, runDialogue } from './harness.mjs';
 import binaryen from 'binaryen';
-import { run } from '../../build/clangnode.mjs';
-import { compileProgram } from '../../site/edit/compileprogram.js';
-import { build, compileForPage, compilerFiles, linking } from './pagecompile.mjs';
+import { clang } from '../../build/clangnode.mjs';
+import { compileProgram } from '../../site/edit/pagecompile.js';
+import { compileForPage, siteFiles } from './pagecompile.mjs';
 
 const { SITE: site, SOURCE: source } = process.env;
 const stepped = (name) => join(site, 'programs', `${name}.step.wasm`);
@@ -230,7 +230,7 @@ int main()
 `;
 
 test("a learner's file of every kind of statement and variable is stepped through", async () => {
-    const compiled = await compileForPage(learnersFile, { step: true });
+    const compiled = await compileForPage(learnersFile, { archives: ['libconsole.a'], step: true });
     assert.equal(compiled.type, 'compiled', compiled.diagnostics);
     const lines = learnersFile.split('\n');
     const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
@@ -266,7 +266,10 @@ async function compiledCase(name) {
         const text = readFileSync(join(fixture, file), 'utf8');
         const input = existsSync(join(fixture, `${name}.in`)) ? readFileSync(join(fixture, `${name}.in`)) : null;
         compiledCases.set(name, {
-            text, input, plain: await compileForPage(text, { file }), stepped: await compileForPage(text, { file, step: true }),
+            text,
+            input,
+            plain: await compileForPage(text, { file, archives: ['libconsole.a'] }),
+            stepped: await compileForPage(text, { file, archives: ['libconsole.a'], step: true }),
         });
     }
     return compiledCases.get(name);
@@ -302,13 +305,21 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
     test('a copy that does not compile is told in words, after what the program itself says', async () => {
         // A compiler that fails the copy (compiled with -w) as a step.h of
         // its own could.
-        const failingCopy = async (args, files) => (args.includes('-w')
-            ? { ok: false, files: {}, stdout: '', stderr: 'learner.cpp:4:5: error: a reason the copy gives\n' }
-            : run(args, files));
+        const failingCopy = {
+            ...clang,
+            runLLVM(command, files, streams) {
+                if (!command.includes('-w') || command.includes('-###')) {
+                    return clang.runLLVM(command, files, streams);
+                }
+                streams.stderr(new TextEncoder().encode('learner.cpp:4:5: error: a reason the copy gives\n'));
+                throw new clang.Exit(1, files);
+            },
+        };
         const warned = 'int main()\n{\n    int unused = 0;\n    return 0;\n}\n';
-        const result = await compileProgram({ source: warned, file: 'learner.cpp', step: true }, {
-            build, files: compilerFiles, linking, run: failingCopy, binaryen, preambles: new Map(),
-        });
+        const { build, files, withArchives } = siteFiles();
+        withArchives([]);
+        const result = await compileProgram({ clang: failingCopy, binaryen, build, files },
+            { source: warned, file: 'learner.cpp', archives: [], step: true });
         const plain = await compileForPage(warned, { file: 'learner.cpp' });
         assert.equal(result.type, 'failed');
         assert.equal(result.diagnostics.replace(/\x1b\[[0-9;]*m/g, ''), `${plain.diagnostics}This program compiles, but the page`
