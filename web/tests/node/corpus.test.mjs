@@ -70,6 +70,8 @@ async function failureOf(name, source) {
         for (const stepping of ['continue', 'step']) {
             const { pauses, ...stepped } = await runCompiled(compiled, { input, stepping });
             assert.deepEqual(stepped, { ...expected, diagnostics }, `stepped with ${stepping}`);
+            // Continue from main's first line, or Step from there on.
+            assert.ok(stepping === 'continue' ? pauses === 1 : pauses > 1, `${pauses} pauses with ${stepping}`);
         }
         return null;
     } catch (error) {

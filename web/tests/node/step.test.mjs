@@ -255,8 +255,11 @@ test("a learner's file of every kind of statement and variable is stepped throug
 // page compiles it, as it is and stepped through. The stepped copy keeps
 // the file's lines, compiles with the plain compile's diagnostics and no
 // more, and run with Step at every line, and with Continue, does what the
-// plain run does: the same output, errors, exit status and input read,
-// the input read at the same moments.
+// plain run does: the same output, errors, exit status and input read;
+// with Continue, the input read at the same moments too. (Each pause
+// writes out what the program has written, as a learner stepping through
+// it sees it; when its output is not a terminal, as here, a Step at every
+// line has then written more of it by each read.)
 const fixture = join(source, 'web/tests/stepping');
 const fixtureCases = readdirSync(fixture).filter((name) => name.endsWith('.cpp')).map((name) => name.slice(0, -4));
 const compiledCases = new Map();
@@ -294,7 +297,8 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
             for (const how of ['step', 'continue']) {
                 const seen = [];
                 const result = await runDialogue(stepped.wasm, { ...options, step: pausing({ next: () => how }, seen) });
-                assert.deepEqual(result, ran, `stepped with ${how}`);
+                const moments = (run) => (how === 'step' ? { ...run, waits: run.waits.length } : run);
+                assert.deepEqual(moments(result), moments(ran), `stepped with ${how}`);
                 pausedAt.push(seen.length);
             }
             assert.ok(pausedAt[0] > 1, 'Step pauses at its lines');
@@ -432,6 +436,15 @@ describe('what a pause shows', () => {
         const result = await runDialogue(stepped.wasm, { args: ['deep'], step: pausing({ breakpoints: [5], next: () => 'continue' }, seen) });
         assert.deepEqual(result, ran);
         assert.deepEqual([seen.length, seen[0].frames.length], [1, 8002]);
+    });
+
+    test('after a catch, the frames of the calls that the throw left are gone', async () => {
+        const seen = await pausesAt('exceptions', ['std::printf("passing on', 'return n * 2;', 'std::printf("%s\\n", error']);
+        const functions = (pause) => pause.frames.map((frame) => frame.function);
+        assert.deepEqual(seen.map(functions), [['rethrown', 'main'], ['afterwards', 'main'], ['afterwards', 'main'],
+            ['main'], ['afterwards', 'main']]);
+        assert.deepEqual(seen.map((pause) => pause.frames.at(-1).variables.find((value) => value.name === 'caught')?.text),
+            ['0', '1', '2', '3', '3']);
     });
 
     test('a pause shows 4,000 elements of all its values together, each value with its length', async () => {
