@@ -1,9 +1,6 @@
-// Compiles a changed program in the page, off its thread: clang and lld,
-// built as WebAssembly (@yowasp/clang), compile the program's one file and
-// link it with the archives of the project's libraries, with the options
-// that the build gives the programs (compiler/build.json); then binaryen's
-// asyncify lets it wait for input and for the terminal, as wasm-opt
-// --asyncify lets the built programs.
+// Compiles a changed program in the page, off its thread, as pagecompile.js
+// does: clang and lld, built as WebAssembly (@yowasp/clang), and
+// binaryen.js, with the options of compiler/build.json.
 //
 // The compiler's files come from the site on the first compile, the large
 // ones compressed, and are kept in the browser's Cache Storage, one cache
@@ -15,13 +12,15 @@
 // programs.json gives them, and `step`, for the copy of a program stepped
 // through, which build.json's step options compile. The worker sends
 // { type: 'progress', done, total } while it fetches the compiler, in
-// bytes as they come from the site; then { id, type: 'compiled', wasm,
-// diagnostics } or { id, type: 'failed', diagnostics }, with clang's
-// messages in colour, or { id, type: 'unavailable', message } when the
-// compiler could not be fetched.
+// bytes as they come from the site; { id, type: 'compiling' } once it has
+// the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
+// or { id, type: 'failed', diagnostics, lacks, reason }, with clang's
+// messages in colour (see compile.js), or { id, type: 'unavailable',
+// message } when the compiler could not be fetched.
 
 import { joined } from '../bytes.js';
 import { put } from './filetree.js';
+import { compileProgram } from './pagecompile.js';
 
 const compilerUrl = new URL('../compiler/', self.location.href);
 const decoder = new TextDecoder();
@@ -126,45 +125,7 @@ const loadTools = async () => {
     return { clang, binaryen, build, headers, precompiled, bytesOf };
 };
 
-// The options that compile `source` with the precompiled header, when it
-// includes that header: it is then parsed before the rest, as if included
-// first. A source without it is compiled as it is.
-function precompiledOptions(source, build) {
-    const { header, file } = build.precompiled;
-    const included = new RegExp(`^\\s*#\\s*include\\s*"${header.replaceAll('.', '\\.')}"`, 'm');
-    return included.test(source) ? ['-include-pch', file] : [];
-}
-
-// The commands that clang's driver gives for a compile and link (its -###
-// output: the compiler proper, then the linker), found on the first Run
-// of each program and run as they are on every later one, which spares
-// each Run a start of the driver.
-const commands = new Map();
-async function commandsOf(clang, args, files) {
-    const key = JSON.stringify(args);
-    if (!commands.has(key)) {
-        let output = '';
-        const collect = (bytes) => {
-            if (bytes !== null) {
-                output += decoder.decode(bytes, { stream: true });
-            }
-        };
-        await clang.runLLVM([args[0], '-###', ...args.slice(1)], files, { stdout: collect, stderr: collect });
-        // Each command is a line of quoted words, with \", \\ and \$ in
-        // them; the first word, empty, stands for the driver itself.
-        const wordsOf = (line) => [...line.matchAll(/ "((?:[^"\\]|\\.)*)"/g)]
-            .map((word) => word[1].replace(/\\(.)/g, '$1'));
-        const found = output.split('\n').filter((line) => line.startsWith(' "'))
-            .map((line) => wordsOf(line).filter((word, index) => index > 0 || word !== ''));
-        if (found.length === 0) {
-            throw new Error(output);  // what the driver said instead
-        }
-        commands.set(key, found);
-    }
-    return commands.get(key);
-}
-
-async function compile({ source, file, archives, step }) {
+async function compile({ id, source, file, archives, step }) {
     tools ??= loadTools();
     let loaded;
     try {
@@ -174,47 +135,19 @@ async function compile({ source, file, archives, step }) {
         return { type: 'unavailable', message: error.message };
     }
     const { clang, binaryen, build, headers, precompiled, bytesOf } = loaded;
-    const files = { ...headers, [build.precompiled.file]: precompiled, [file]: source };
+    postMessage({ id, type: 'compiling' });
+    const files = { ...headers, [build.precompiled.file]: precompiled };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
-    for (const name of archiveNames) {
+    for (const name of [...archiveNames, ...build.libraries]) {
         files[name] = await bytesOf(name);
     }
-    let diagnostics = '';
-    const collect = (bytes) => {
-        if (bytes !== null) {
-            diagnostics += decoder.decode(bytes, { stream: true });
-        }
-    };
-    const args = ['clang++', '-fcolor-diagnostics', '-fansi-escape-codes', ...build.compile,
-        ...precompiledOptions(source, build), ...(step ? build.step : []), file, ...archiveNames, ...build.link, '-o', 'program.wasm'];
-    let linked;
-    try {
-        let made = files;
-        for (const command of await commandsOf(clang, args, files)) {
-            made = await clang.runLLVM(command, made, { stdout: collect, stderr: collect });
-        }
-        linked = made['program.wasm'];
-    } catch (error) {
-        if (error instanceof clang.Exit) {
-            return { type: 'failed', diagnostics };
-        }
-        throw error;
-    }
-    // Without binaryen's own optimisations after it, asyncify takes a fifth
-    // of the time, for a program some 60 % larger, which nobody notices.
-    const module = binaryen.readBinary(linked);
-    binaryen.setOptimizeLevel(0);
-    binaryen.setPassArgument('asyncify-imports', build.asyncImports);
-    module.runPasses(['asyncify']);
-    const wasm = module.emitBinary();
-    module.dispose();
-    return { type: 'compiled', wasm, diagnostics };
+    return compileProgram({ clang, binaryen, build, files }, { source, file, archives: archiveNames, step });
 }
 
 onmessage = async ({ data }) => {
     try {
         postMessage({ id: data.id, ...await compile(data) });
     } catch (error) {
-        postMessage({ id: data.id, type: 'failed', diagnostics: `${error.message}\r\n` });
+        postMessage({ id: data.id, type: 'failed', diagnostics: '', lacks: [], reason: error.message });
     }
 };

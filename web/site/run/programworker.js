@@ -9,7 +9,8 @@
 // { type: 'input', bytes } for each read the program asks for, and
 // { type: 'shown', count } as the terminal shows the output. The worker
 // sends { type: 'output', bytes }, { type: 'read', size }, and at the end
-// { type: 'exit', status } or { type: 'failed', message }.
+// { type: 'exit', status, aborted } (aborted: by abort(), as at an
+// exception that no handler takes) or { type: 'failed', message }.
 //
 // A program stepped through (start has `step: { breakpoints, how }`: the
 // breakpoints' lines, and whether it starts with Step or Continue) pauses
@@ -18,7 +19,7 @@
 // breakpoints } ('step', 'over', 'out' or 'continue'); it sends
 // { type: 'breakpoints', lines } whenever they change.
 import { Pauses } from '../step/pause.js';
-import { Wasi } from './wasi.js';
+import { Wasi, abortSignal } from './wasi.js';
 
 // Output that the terminal has still to show before the program may write
 // more: many screens, and little enough that a program that writes without
@@ -84,7 +85,8 @@ async function start({ module, args, env, now, step: stepping }) {
         const wasi = new Wasi({
             args, env, stdin, stdout: output, stderr: output, realTime, step: pauses === null ? undefined : step,
         });
-        postMessage({ type: 'exit', status: await wasi.run(module) });
+        const status = await wasi.run(module);
+        postMessage({ type: 'exit', status, aborted: wasi.signal === abortSignal });
     } catch (error) {
         postMessage({ type: 'failed', message: error.message });
     }

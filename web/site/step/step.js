@@ -25,6 +25,11 @@ export function rowsOf(text) {
 export async function compileStepped(program, source, onProgress) {
     const { text, edits } = instrument(source);
     const result = await compile(program, text, onProgress, { step: true });
+    // A compile that was stopped, or that the compiler could not finish,
+    // is not made again.
+    if (result.reason !== undefined) {
+        return result;
+    }
     if (result.type === 'compiled') {
         const file = fileName(program);
         const header = new RegExp(`^((?:\\x1b\\[[0-9;]*m)*${file.replace('.', '\\.')}):(\\d+):(\\d+):`, 'gm');
@@ -34,7 +39,8 @@ export async function compileStepped(program, source, onProgress) {
     }
     const plain = await compile(program, source, onProgress);
     if (plain.type === 'compiled') {
-        return { type: 'failed', diagnostics: `This program cannot be stepped through:\r\n${result.diagnostics}` };
+        const diagnostics = `This program cannot be stepped through:\r\n${result.diagnostics}`;
+        return { type: 'failed', diagnostics, lacks: [] };
     }
     return plain;
 }

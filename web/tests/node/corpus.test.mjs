@@ -30,36 +30,14 @@ const groups = process.env.CORPUS_GROUPS?.split(' ') ?? ['a-z'];
 const group = process.env.CORPUS_GROUP ?? 'a-z';
 
 // The programs that do not run in the page yet, by what stops them: how
-// their failure reads, and why. A program belongs to the first entry that
-// names it or whose `sources` its source matches. Each must fail so, and
-// every other program must pass: one that starts to pass comes off the list.
+// their failure reads, and why. Each must fail so, and every other program
+// must pass: one that starts to pass comes off the list.
 const notYet = [
-    {
-        fails: /error: cannot use '(throw|try)' with exceptions disabled/,
-        why: 'the page compiles with -fno-exceptions',
-        programs: ['exception-escapes-noexcept', 'exception-in-constructor', 'exception-rethrow', 'exception-unwinding',
-            'exceptions-basics', 'library-exceptions', 'own-exception-classes', 'uncaught-exception', 'validate-input'],
-    },
-    {
-        fails: /undefined symbol: clock/,
-        why: "wasi-libc's clock() needs -D_WASI_EMULATED_PROCESS_CLOCKS and -lwasi-emulated-process-clocks",
-        programs: ['time-and-clock'],
-    },
-    {
-        fails: /wasm lacks signal support/,
-        why: "wasi-libc's <csignal> needs -D_WASI_EMULATED_SIGNAL and -lwasi-emulated-signal",
-        programs: ['signal-handler'],
-    },
     {
         fails: /it does not run: stack overflow/,
         why: "the engine's own stack (under Node about 1 MB) ends a recursion some ten thousand calls deep, "
             + 'which a native stack of 8 MiB holds',
         programs: ['deep-recursion'],
-    },
-    {
-        fails: /the program imports wasi_snapshot_preview1\.fd_prestat_get, which is not provided/,
-        why: "the page's WASI layer has no fd_prestat_get, which <iostream> needs",
-        sources: /#include <iostream>/,
     },
 ];
 
@@ -93,7 +71,7 @@ async function failureOf(name, source) {
 describe(`the programs from ${group}`, { concurrency: compilesAtOnce }, () => {
     for (const name of everyName.filter((name) => inGroup(name, group))) {
         const source = textOf(name, 'cpp');
-        const known = notYet.find(({ programs = [], sources }) => programs.includes(name) || sources?.test(source));
+        const known = notYet.find(({ programs }) => programs.includes(name));
         test(name, async () => {
             const failure = await failureOf(name, source);
             if (known === undefined) {
@@ -114,7 +92,7 @@ test('every program is in one group, and every program listed as failing is in t
         const inGroups = groups.filter((g) => inGroup(name, g));
         assert.equal(inGroups.length, 1, `${name} is not in one of the groups ${groups.join(' ')}`);
     }
-    for (const { programs = [] } of notYet) {
+    for (const { programs } of notYet) {
         for (const name of programs) {
             assert.ok(everyName.includes(name), `${name} is not in the corpus`);
         }

@@ -7,14 +7,15 @@ import { Wasi } from '../../site/run/wasi.js';
 
 const decoder = new TextDecoder();
 
-// The program runs with `args`, `env`, the calendar clock `realTime`
-// (Date.now unless given) and streams that are a terminal or not. Gives
-// the program's exit status, its standard output and standard error
-// as text, and `waits`: how much of the output it had written when it
-// waited for each step. `step` is given to the WASI layer, for a program
-// stepped through.
-export async function runDialogue(wasmFile, {
-    args = [wasmFile], steps = [], env = {}, realTime, terminal = false, step,
+// `program` is a .wasm file, or a WebAssembly.Module. The program runs
+// with `args` (its file's name, or "program", unless given), `env`, the
+// calendar clock `realTime` (Date.now unless given) and streams that are a
+// terminal or not. Gives the program's exit status, the signal that ended
+// it (wasi.js), its standard output and standard error as text, and
+// `waits`: how much of the output it had written when it waited for each
+// step. `step` is given to the WASI layer, for a program stepped through.
+export async function runDialogue(program, {
+    args = [typeof program === 'string' ? program : 'program'], steps = [], env = {}, realTime, terminal = false, step,
 }) {
     let output = '';
     let errors = '';
@@ -54,8 +55,9 @@ export async function runDialogue(wasmFile, {
         step,
         ...(realTime === undefined ? {} : { realTime }),
     });
-    const status = await wasi.run(new WebAssembly.Module(readFileSync(wasmFile)));
-    return { status, output, errors, waits };
+    const module = program instanceof WebAssembly.Module ? program : new WebAssembly.Module(readFileSync(program));
+    const status = await wasi.run(module);
+    return { status, signal: wasi.signal, output, errors, waits };
 }
 
 // A golden case as the build registers it (cases.json), as runDialogue runs

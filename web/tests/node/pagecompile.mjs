@@ -1,27 +1,12 @@
 // A program's one source file compiled as the page compiles a changed
-// program, under Node: @yowasp/clang with the options of the site's
-// compiler/build.json, then binaryen's asyncify with build.json's
-// asyncImports, as site/edit/compilerworker.js does; and run through the
-// page's WASI layer (harness.mjs).
+// program, under Node, by the site's own edit/pagecompile.js with the
+// site's compiler/; and run through the page's WASI layer (harness.mjs).
 //
 // Two compiles go on at a time, each in a worker of its own
 // (pagecompileworker.mjs): the build runs four test processes side by
 // side, and a machine has more cores than that.
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { Worker } from 'node:worker_threads';
-import { put } from '../../site/edit/filetree.js';
 import { runDialogue } from './harness.mjs';
-
-const compiler = join(process.env.SITE, 'compiler');
-export const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
-// The headers that the page's compiler is given beside a program's file,
-// as a tree of folders (filetree.js).
-const headers = {};
-for (const header of build.headers) {
-    put(headers, header, readFileSync(join(compiler, 'include', header)));
-}
 
 export const compilesAtOnce = 2;
 const idle = [];
@@ -58,38 +43,37 @@ async function ask(message) {
     return answer;
 }
 
-// The program of `source`, compiled with build.json's options and then
-// `options`: the bytes of its WebAssembly module. Throws an Error with
-// clang's diagnostics when it does not compile.
-export async function compileForPage(source, options = []) {
-    const args = ['clang++', ...build.compile, ...options, 'program.cpp', ...build.link, '-o', 'program.wasm'];
-    const { wasm, diagnostics } = await ask({
-        files: { ...headers, 'program.cpp': source }, args, asyncImports: build.asyncImports,
-    });
-    if (wasm === undefined) {
-        throw new Error(`it does not compile:\n${diagnostics}`);
-    }
-    return wasm;
+// Compiles `source`, linked with the site's `archives` (libconsole.a, as
+// compiler/ names them) besides build.json's libraries; `step`: the copy
+// of a program stepped through. Gives what pagecompile.js gives:
+// { type: 'compiled', wasm, diagnostics, lacks } or { type: 'failed',
+// diagnostics, lacks, reason }.
+export function compileForPage(source, { archives = [], step = false } = {}) {
+    return ask({ source, archives, step });
 }
 
-const folder = mkdtempSync(join(tmpdir(), 'pagecompile-'));
-process.on('exit', () => rmSync(folder, { recursive: true, force: true }));
-let runs = 0;
+// The module of `source` compiled (compileForPage); throws an Error with
+// clang's diagnostics, or why the compiler failed, when it does not
+// compile.
+export async function compiledModule(source, options) {
+    const result = await compileForPage(source, options);
+    if (result.type !== 'compiled') {
+        throw new Error(`it does not compile: ${result.reason ?? ''}\n${result.diagnostics}`);
+    }
+    return new WebAssembly.Module(result.wasm);
+}
 
-// Compiles `source` (compileForPage) and runs it with `input` (a string or
+// Compiles `source` (compiledModule) and runs it with `input` (a string or
 // bytes, or null for none) as its standard input, not a terminal. Gives
 // { status, output, errors }, the program's exit status and what it wrote
 // to its standard output and error; throws an Error that says why when
 // the source does not compile or the program cannot run.
-export async function compileAndRun(source, { input = null, options = [] } = {}) {
-    const file = join(folder, `program${++runs}.wasm`);
-    writeFileSync(file, await compileForPage(source, options));
+export async function compileAndRun(source, { input = null } = {}) {
+    const module = await compiledModule(source);
     try {
-        const { status, output, errors } = await runDialogue(file, { steps: input === null ? [] : [input] });
+        const { status, output, errors } = await runDialogue(module, { steps: input === null ? [] : [input] });
         return { status, output, errors };
     } catch (error) {
         throw new Error(`it does not run: ${error.message}`);
-    } finally {
-        rmSync(file);
     }
 }

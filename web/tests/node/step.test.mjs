@@ -6,14 +6,14 @@
 // salestable's entry and of caseconv's characters; and the columns of a
 // copy's diagnostics.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { instrument, originalColumn } from '../../site/step/instrument.js';
 import { Pauses } from '../../site/step/pause.js';
 import { rowsOf } from '../../site/step/step.js';
 import { assertPasses, caseRun, runDialogue } from './harness.mjs';
+import { compileForPage } from './pagecompile.mjs';
 
 const { SITE: site, SOURCE: source } = process.env;
 const stepped = (name) => join(site, 'programs', `${name}.step.wasm`);
@@ -226,65 +226,36 @@ int main()
 }
 `;
 
-async function compiledCopy(file) {
-    const { runClang } = await import('@yowasp/clang');
-    const binaryen = (await import('binaryen')).default;
-    const { put } = await import('../../site/edit/filetree.js');
-    const compiler = join(site, 'compiler');
-    const build = JSON.parse(readFileSync(join(compiler, 'build.json'), 'utf8'));
-    const tree = { 'learner.cpp': instrument(file).text, 'libconsole.a': readFileSync(join(compiler, 'libconsole.a')) };
-    for (const header of build.headers) {
-        put(tree, header, readFileSync(join(compiler, 'include', header)));
-    }
-    let diagnostics = '';
-    const collect = (bytes) => {
-        diagnostics += bytes === null ? '' : new TextDecoder().decode(bytes);
-    };
-    const made = await runClang(['clang++', ...build.compile, ...build.step, 'learner.cpp', 'libconsole.a', ...build.link,
-        '-o', 'learner.wasm'], tree, { stdout: collect, stderr: collect, fetchProgress: () => {} });
-    assert.equal(diagnostics, '');
-    const module = binaryen.readBinary(made['learner.wasm']);
-    binaryen.setPassArgument('asyncify-imports', build.asyncImports);
-    module.runPasses(['asyncify']);
-    const wasm = module.emitBinary();
-    module.dispose();
-    const folder = mkdtempSync(join(tmpdir(), 'stepping-'));
-    writeFileSync(join(folder, 'learner.step.wasm'), wasm);
-    return folder;
-}
-
 test("a learner's file of every kind of statement and variable is stepped through", async () => {
-    const folder = await compiledCopy(learnersFile);
-    try {
-        const lines = learnersFile.split('\n');
-        const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
-        const pauses = new Pauses();
-        const seen = [];
-        const result = await runDialogue(join(folder, 'learner.step.wasm'), {
-            step: {
-                check: (line, depth) => pauses.at(line, depth),
-                pause(line, text) {
-                    const rows = rowsOf(text);
-                    seen.push({ line, function: rows[0].value, variables: new Map(rows.map((row) => [row.name, row.value])) });
-                    return Promise.resolve();
-                },
+    // Compiled as the page compiles the copy of a changed program.
+    const copy = await compileForPage(instrument(learnersFile).text, { archives: ['libconsole.a'], step: true });
+    assert.equal(copy.diagnostics, '');
+    const lines = learnersFile.split('\n');
+    const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
+    const pauses = new Pauses();
+    const seen = [];
+    const result = await runDialogue(new WebAssembly.Module(copy.wasm), {
+        step: {
+            check: (line, depth) => pauses.at(line, depth),
+            pause(line, text) {
+                const rows = rowsOf(text);
+                seen.push({ line, function: rows[0].value, variables: new Map(rows.map((row) => [row.name, row.value])) });
+                return Promise.resolve();
             },
-        });
-        assert.equal(result.output, '3 hiabc 1\n');
-        const visited = new Set(seen.map((pause) => pause.line));
-        for (const text of ['while (n > 0)', 'do { ++calls; }', 'if (n == 0)', 'case 4:', 'return 2 * n;',
-            'return a + b;', 'text += word;']) {
-            assert.ok(visited.has(at(text)), `no pause at ${text}`);
-        }
-        assert.equal(visited.has(at('default: break;')), false);
-        assert.deepEqual(seen.find((pause) => pause.line === at('return 2 * n;')).function, 'twice');
-        const last = seen.at(-1).variables;
-        assert.equal(seen.at(-1).line, at('return console::finish();'));
-        assert.deepEqual(['squares', 'squares[3]', 'word', 'text', 'point.x', 'point.y', 'mode', 'n', 'calls'].map((name) => last.get(name)),
-            ['{0, 1, 4, 9}', '9', '"abc"', '"hiabc"', '4', '0.5', 'Mode::second', '3', '2']);
-    } finally {
-        rmSync(folder, { recursive: true, force: true });
+        },
+    });
+    assert.equal(result.output, '3 hiabc 1\n');
+    const visited = new Set(seen.map((pause) => pause.line));
+    for (const text of ['while (n > 0)', 'do { ++calls; }', 'if (n == 0)', 'case 4:', 'return 2 * n;',
+        'return a + b;', 'text += word;']) {
+        assert.ok(visited.has(at(text)), `no pause at ${text}`);
     }
+    assert.equal(visited.has(at('default: break;')), false);
+    assert.deepEqual(seen.find((pause) => pause.line === at('return 2 * n;')).function, 'twice');
+    const last = seen.at(-1).variables;
+    assert.equal(seen.at(-1).line, at('return console::finish();'));
+    assert.deepEqual(['squares', 'squares[3]', 'word', 'text', 'point.x', 'point.y', 'mode', 'n', 'calls'].map((name) => last.get(name)),
+        ['{0, 1, 4, 9}', '9', '"abc"', '"hiabc"', '4', '0.5', 'Mode::second', '3', '2']);
 });
 
 describe('the copy of a file', () => {
