@@ -52,8 +52,10 @@ await inEachEngine(site, async (browser, url, engine) => {
     put('salestable, Step to main, fetched afresh, ms', engine, first.toFixed(1));
     const bytes = await browser.evaluate(`performance.getEntriesByType('resource')
         .reduce((sum, entry) => sum + (entry.encodedBodySize || entry.transferSize || 0), 0)`);
+    // The page fetches the compiler's list of files for the note beside
+    // Run; nothing else of it.
     const compilerFetched = await browser.evaluate(`performance.getEntriesByType('resource')
-        .some((entry) => entry.name.includes('/compiler/'))`);
+        .some((entry) => entry.name.includes('/compiler/') && !entry.name.endsWith('/compiler/files.json'))`);
     put('page and salestable stepped, KB fetched', engine, `${(bytes / 1000).toFixed(0)}${compilerFetched ? ' (compiler!)' : ''}`);
 
     // Steps through bubbleshrink: from main's first line into the sort.

@@ -76,6 +76,12 @@ endforeach()
 # JavaScript, and linked with the C++ ABI's part of them that the
 # compiler's libc++abi lacks (runtimeArchive, below).
 set(pageExceptions -fexceptions -mllvm -enable-emscripten-cxx-exceptions)
+# A program with no `try` has nothing that catches: compiled with these
+# too, it has no landing pads (the lowering catches only in the functions
+# it names), so that a call is a plain call, not one through JavaScript,
+# and a throw ends the program without destructors on its way, as g++
+# ends it.
+set(pageUncaught -mllvm -emscripten-cxx-exceptions-allowed=__no_function)
 set(emulated process-clocks signal getpid mman)
 string(TOUPPER "${emulated}" emulatedMacros)
 string(REPLACE "-" "_" emulatedMacros "${emulatedMacros}")
@@ -99,12 +105,14 @@ json_array(linkJson ${linkFlags} ${pageLinkOptions} -Wl,--export-table ${emulate
 json_array(librariesJson ${runtimeArchive})
 json_array(headersJson ${headers})
 json_array(stepJson -include ${stepHeader})
+json_array(uncaughtJson ${pageUncaught})
 set(build "{}")
 string(JSON build SET "${build}" compile "${compileJson}")
 string(JSON build SET "${build}" link "${linkJson}")
 string(JSON build SET "${build}" libraries "${librariesJson}")
 string(JSON build SET "${build}" headers "${headersJson}")
 string(JSON build SET "${build}" step "${stepJson}")
+string(JSON build SET "${build}" uncaught "${uncaughtJson}")
 # An invoke_ wrapper calls a function that may wait.
 string(JSON build SET "${build}" asyncImports "\"${asyncImports},env.invoke_*\"")
 string(JSON build SET "${build}" precompiled "{\"header\": \"${precompiledHeader}\", \"file\": \"console.pch\"}")
@@ -121,6 +129,7 @@ add_custom_command(OUTPUT ${precompiled}
         ${compilerDir}/build.json ${headerFiles}
     COMMENT "Precompiling ${precompiledHeader} for the page's compiler"
     VERBATIM)
+add_custom_target(precompiled-header DEPENDS ${precompiled})
 
 # Each library's archive, from the CMake target's own sources.
 set(compilerArchives "")

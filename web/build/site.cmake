@@ -142,17 +142,27 @@ foreach(name IN LISTS PROGRAMS)
     add_asyncified(${page}.wasm ${name} -Oz --strip-debug --strip-producers)
     # The program as the page steps through it: a copy of its file with a
     # call before each statement (build/stepcopy.mjs, site/step/instrument.js),
-    # compiled with step.h and linked as the program is.
+    # made from the file's syntax tree as the page's compiler reads it, with
+    # the precompiled header of compiler.cmake; compiled with step.h and
+    # linked as the program is. The copy is compiled quietly: the program's
+    # own compile warns.
     set(stepCopy ${CMAKE_CURRENT_BINARY_DIR}/step/${name}/${source})
     add_custom_command(OUTPUT ${stepCopy}
-        COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${sourceFolder}/${source} ${stepCopy}
-        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${CMAKE_CURRENT_SOURCE_DIR}/site/step/instrument.js
-            ${sourceFolder}/${source}
+        COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${compilerDir}/build.json ${PROJECT_SOURCE_DIR}
+            ${precompiled} ${sourceFolder}/${source} ${stepCopy}
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${CMAKE_CURRENT_LIST_DIR}/clangnode.mjs
+            ${CMAKE_CURRENT_SOURCE_DIR}/site/edit/pagecompile.js
+            ${CMAKE_CURRENT_SOURCE_DIR}/site/step/instrument.js ${CMAKE_CURRENT_SOURCE_DIR}/site/step/syntaxtree.js
+            ${CMAKE_CURRENT_SOURCE_DIR}/site/edit/filetree.js ${sourceFolder}/${source} ${compilerDir}/build.json
+            ${precompiled}
         VERBATIM)
     add_executable(${name}-step ${stepCopy})
+    # The site and the copies both read the precompiled header: one target
+    # makes it, so that a parallel build does not make it twice at once.
+    add_dependencies(${name}-step precompiled-header)
     get_target_property(linked ${name} LINK_LIBRARIES)
     target_link_libraries(${name}-step PRIVATE ${linked})
-    target_compile_options(${name}-step PRIVATE -include ${PROJECT_SOURCE_DIR}/${stepHeader})
+    target_compile_options(${name}-step PRIVATE -w -include ${PROJECT_SOURCE_DIR}/${stepHeader})
     target_link_options(${name}-step PRIVATE ${pageLinkOptions})
     add_asyncified(${page}.step.wasm ${name}-step -Oz --strip-debug --strip-producers)
     # The manual page, as the build makes it, in plain text without bold or

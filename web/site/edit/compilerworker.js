@@ -9,8 +9,8 @@
 //
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
-// programs.json gives them, and `step`, for the copy of a program stepped
-// through, which build.json's step options compile. The worker sends
+// programs.json gives them, and `step`, for a program stepped through
+// (pagecompile.js makes its copy). The worker sends
 // { type: 'progress', done, total } while it fetches the compiler, in
 // bytes as they come from the site; { id, type: 'compiling' } once it has
 // the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
@@ -125,6 +125,10 @@ const loadTools = async () => {
     return { clang, binaryen, build, headers, precompiled, bytesOf };
 };
 
+// The precompiled preambles of the files stepped through (syntaxtree.js),
+// kept for the worker's life.
+const preambles = new Map();
+
 async function compile({ id, source, file, archives, step }) {
     tools ??= loadTools();
     let loaded;
@@ -141,7 +145,7 @@ async function compile({ id, source, file, archives, step }) {
     for (const name of [...archiveNames, ...build.libraries]) {
         files[name] = await bytesOf(name);
     }
-    return compileProgram({ clang, binaryen, build, files }, { source, file, archives: archiveNames, step });
+    return compileProgram({ clang, binaryen, build, files, preambles }, { source, file, archives: archiveNames, step });
 }
 
 onmessage = async ({ data }) => {

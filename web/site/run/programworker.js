@@ -14,10 +14,11 @@
 //
 // A program stepped through (start has `step: { breakpoints, how }`: the
 // breakpoints' lines, and whether it starts with Step or Continue) pauses
-// where pause.js says: the worker sends { type: 'paused', line, variables }
-// (step.h's text), and the page answers { type: 'resume', how,
-// breakpoints } ('step', 'over', 'out' or 'continue'); it sends
-// { type: 'breakpoints', lines } whenever they change.
+// where pause.js says: the worker sends { type: 'paused', text } (step.h's
+// text, which step.js's pauseOf reads), and the page answers { type:
+// 'resume', how, breakpoints } ('step', 'over', 'out' or 'continue'); it
+// sends { type: 'breakpoints', lines } whenever they change, which the
+// worker writes into the program's memory when it next waits.
 import { Pauses } from '../step/pause.js';
 import { Wasi, abortSignal } from './wasi.js';
 
@@ -68,9 +69,9 @@ const stdin = {
 let pauses = null;
 let resumed = null;  // resolves the pause that waits
 const step = {
-    check: (line, depth) => pauses.at(line, depth),
-    pause(line, variables) {
-        postMessage({ type: 'paused', line, variables });
+    check: (line, depth, memory, state) => pauses.at(line, depth, memory, state),
+    pause(text) {
+        postMessage({ type: 'paused', text });
         return new Promise((resolve) => {
             resumed = resolve;
         });
@@ -96,13 +97,11 @@ onmessage = ({ data }) => {
     if (data.type === 'start') {
         start(data);
     } else if (data.type === 'resume') {
-        pauses.breakpoints = new Set(data.breakpoints);
+        pauses.setBreakpoints(data.breakpoints);
         pauses.resume(data.how);
         resumed();
     } else if (data.type === 'breakpoints') {
-        if (pauses !== null) {
-            pauses.breakpoints = new Set(data.lines);
-        }
+        pauses?.setBreakpoints(data.lines);
     } else if (data.type === 'input') {
         inputCame(data.bytes);
     } else if (data.type === 'shown') {

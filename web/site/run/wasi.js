@@ -45,8 +45,10 @@ const asyncifyRewinding = 2;
 // that say where that stack starts and ends, then the stack. The program's
 // stack may reach down there while the program runs, but not while it
 // waits; below that, the first kilobyte is a null pointer's neighbourhood.
+// A wait keeps some 30 bytes for each call it is within: a program paused
+// 8,000 calls deep in a recursion, as stepping does, needs about 256 KiB.
 const asyncData = 1024;
-const asyncStackSize = 32768;
+const asyncStackSize = 262144;
 const asyncEnd = asyncData + 8 + asyncStackSize;
 const stackNeeded = 1024 * 1024;  // at least, for a program of the page
 
@@ -83,9 +85,11 @@ export class Wasi {
     //   more;
     // terminal: whether the streams are a terminal (isatty() is true);
     // realTime: the calendar clock in milliseconds since 1970 (Date.now);
-    // step: for a program stepped through (step.h), check(line, depth)
-    //   says whether it pauses before that line, and pause(line, text)
-    //   gives nothing, or a promise that the next Step resolves.
+    // step: for a program stepped through (step.h), check(line, depth,
+    //   memory, state) says whether it pauses before that line of a call at
+    //   that depth, and may write into the program's memory at `state`
+    //   where it pauses next; pause(text) takes the pause's text and gives
+    //   nothing, or a promise that the next Step resolves.
     constructor({ args, env = {}, stdin, stdout, stderr, terminal = true, realTime = Date.now, step }) {
         this.args = args.map((text) => encoder.encode(`${text}\0`));
         this.environment = environmentStrings(env).map((text) => encoder.encode(`${text}\0`));
@@ -100,10 +104,15 @@ export class Wasi {
         this.imports = { wasi_snapshot_preview1: this.#calls() };
         if (step !== undefined) {
             const decoder = new TextDecoder();
+            let text = '';  // of the pause, as it comes in parts
             this.imports.step = {
-                check: (line, depth) => (step.check(line, depth) ? 1 : 0),
-                pause: (line, text, size) => this.#mayWait(
-                    () => step.pause(line, decoder.decode(this.#bytes(text, size))), () => undefined),
+                check: (line, depth, state) => (step.check(line, depth, this.instance.exports.memory, state) ? 1 : 0),
+                pause: (part, size, isLast) => this.#mayWait(() => {
+                    text += decoder.decode(this.#bytes(part, size));
+                    const whole = text;
+                    text = isLast ? '' : text;
+                    return isLast ? step.pause(whole) : undefined;
+                }, () => undefined),
             };
         }
     }

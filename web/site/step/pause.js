@@ -1,25 +1,48 @@
 // Where a program stepped through in the page pauses, for the worker that
-// runs it: before each line, step.h asks with the line and the depth of
-// the call it is in (1 for main). A breakpoint's line always pauses; past
-// that, Step pauses at the next line, Step over at the next line of the
-// same call or of a caller, Step out at the next line of a caller, and
-// Continue nowhere else.
+// runs it. The program decides by itself, before each line, from what this
+// writes into its memory (step.h's State): a byte for each line, which says
+// whether it runs on there and whether it is a breakpoint, and the depth of
+// call (1 for the outermost) down to which every line pauses while it
+// steps. Where that says it may pause, it asks at(): a breakpoint's
+// line always pauses; past that, Step pauses at the next line, Step over
+// at the next line of the same call or of a caller, Step out at the next
+// line of a caller, and Continue nowhere else.
+// step.h's table, a byte for each line % 65536, and its bits.
+const lineTable = 65536;
+const runsOn = 1;
+const breakpoint = 2;
+
 export class Pauses {
     // how: 'step' pauses at the first line, 'continue' at a breakpoint.
     constructor(breakpoints = [], how = 'step') {
         this.breakpoints = new Set(breakpoints);
         this.how = how;
         this.depth = 0;  // of the last pause
-        this.fromDepth = 0;  // of the pause that Step out left
+        this.fromDepth = 0;  // of the pause that Step over or out left
+        this.memory = null;  // the program's, once it asks
+        this.state = 0;
     }
 
     // how: 'step', 'over', 'out' or 'continue', from the last pause.
     resume(how) {
         this.how = how;
         this.fromDepth = this.depth;
+        this.#write();
     }
 
-    at(line, depth) {
+    setBreakpoints(lines) {
+        this.breakpoints = new Set(lines);
+        this.#write();
+    }
+
+    // Asked before `line` of a call at `depth`, by the program with
+    // `memory`, its State at `state`.
+    at(line, depth, memory, state) {
+        if (this.memory === null) {
+            this.memory = memory;
+            this.state = state;
+            this.#write();
+        }
         const pauses = this.breakpoints.has(line) || this.how === 'step'
             || (this.how === 'over' && depth <= this.fromDepth)
             || (this.how === 'out' && depth < this.fromDepth);
@@ -27,5 +50,19 @@ export class Pauses {
             this.depth = depth;
         }
         return pauses;
+    }
+
+    #write() {
+        if (this.memory === null) {
+            return;
+        }
+        const view = new DataView(this.memory.buffer);
+        const pauseDepth = { step: 0x7FFFFFFF, over: this.fromDepth, out: this.fromDepth - 1 }[this.how] ?? 0;
+        view.setInt32(this.state, pauseDepth, true);
+        const table = new Uint8Array(this.memory.buffer, view.getUint32(this.state + 4, true), lineTable);
+        table.fill(this.how === 'continue' ? runsOn : 0);
+        for (const line of this.breakpoints) {
+            table[line % lineTable] = breakpoint;
+        }
     }
 }

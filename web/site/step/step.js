@@ -6,44 +6,172 @@
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
 import { compile } from '../edit/compile.js';
-import { fileName } from '../programs.js';
-import { instrument, originalColumn } from './instrument.js';
 
-// A pause's text, as step.h writes it: rows of depth, name and value.
-export function rowsOf(text) {
-    const unescape = (part) => part.replace(/\\(.)/g, (_, c) => ({ t: '\t', n: '\n' })[c] ?? c);
-    return text.split('\n').filter((row) => row !== '').map((row) => {
-        const [depth, name, value] = row.split('\t');
-        return { depth: Number(depth), name: unescape(name), value: unescape(value) };
-    });
+// A pause, as step.h writes it (JSON), in the form the page shows:
+//
+//   { line, function, frames, globals }
+//
+// frames: every call of the file's functions from the innermost out, each
+//   { function, line, call, variables, subscripts }: the line where it
+//   stands, `call` a number of its own (a recursive function's calls each
+//   have one), the parameters and variables in scope there, and the
+//   subscripts of that line (instrument.js): { text, array, indexes },
+//   each index { variable, offset } or, a constant, { offset }
+//   (`sales[salesPerson][product]`, `a[i + 1]`: i with offset 1);
+// globals: the file's global variables.
+//
+// A value: { name (or index, for an element), kind, text, address, size }
+// and by its kind:
+//   integer, char, bool, enum: value (an integer's as its decimal digits;
+//     a char's code), and an enumeration's enumerator where it has a name;
+//   floating: value (a Number);
+//   pointer: target (an address, 0 for a null pointer), text (the bytes it
+//     points at up to a NUL, for a pointer to characters), pointee (for
+//     `this`: the object);
+//   reference: target, value (what it refers to);
+//   array, container, tuple: elements (each a value with its index; of an
+//     array of arrays, rows), length; an array of characters has bytes,
+//     all of them to its size, NULs and what follows them included;
+//   struct: members (values with names; bases by their class's name);
+//   string: bytes, length;
+//   optional: empty (true), or value;
+//   other: nothing more.
+// Addresses and sizes are those of the program's memory. Bytes are
+// Uint8Arrays; text is a value as the panel writes it.
+export function pauseOf(text) {
+    const { frames, globals } = JSON.parse(text);
+    for (const frame of frames) {
+        frame.variables.forEach(described);
+    }
+    globals.forEach(described);
+    return { line: frames[0].line, function: frames[0].function, frames, globals };
 }
 
-// Compiles the copy of a changed program that is stepped through, and
-// gives what compile() gives, its diagnostics at the columns of the
-// learner's file. When the copy does not compile, the learner's file is
-// compiled as it is, for diagnostics that quote it.
-export async function compileStepped(program, source, onProgress) {
-    const { text, edits } = instrument(source);
-    const result = await compile(program, text, onProgress, { step: true });
-    // A compile that was stopped, or that the compiler could not finish,
-    // is not made again.
-    if (result.reason !== undefined) {
-        return result;
+const shownElements = 100;
+const bytesOf = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+// Text in double quotes, as C++ writes it: a control character as \xNN.
+function quoted(bytes) {
+    let text = '';
+    for (const byte of bytes.subarray(0, 200)) {
+        const c = String.fromCharCode(byte);
+        text += c === '"' || c === '\\' ? `\\${c}` : byte < 0x20 || byte === 0x7F
+            ? `\\x${byte.toString(16).toUpperCase().padStart(2, '0')}` : c;
     }
-    if (result.type === 'compiled') {
-        const file = fileName(program);
-        const header = new RegExp(`^((?:\\x1b\\[[0-9;]*m)*${file.replace('.', '\\.')}):(\\d+):(\\d+):`, 'gm');
-        const diagnostics = result.diagnostics.replace(header, (_, start, line, column) =>
-            `${start}:${line}:${originalColumn(source, edits, Number(line), Number(column))}:`);
-        return { ...result, diagnostics };
-    }
-    const plain = await compile(program, source, onProgress);
-    if (plain.type === 'compiled') {
-        const diagnostics = `This program cannot be stepped through:\r\n${result.diagnostics}`;
-        return { type: 'failed', diagnostics, lacks: [] };
-    }
-    return plain;
+    const decoded = new TextDecoder().decode(Uint8Array.from(text, (c) => c.charCodeAt(0)));
+    return `"${decoded}"${bytes.length > 200 ? '...' : ''}`;
 }
+
+// The shortest decimal that reads back as the same float or double.
+function decimal(number, precision) {
+    if (!Number.isFinite(number)) {
+        return Number.isNaN(number) ? 'nan' : number < 0 ? '-inf' : 'inf';
+    }
+    if (precision === 32) {
+        for (let digits = 1; digits < 9; ++digits) {
+            const text = String(Number(number.toPrecision(digits)));
+            if (Math.fround(Number(text)) === number) {
+                return text;
+            }
+        }
+    }
+    return String(number);
+}
+
+// The elements shown, and `...` for those that the pause or the text leaves out.
+const listed = (parts, length) => {
+    const shown = parts.slice(0, shownElements);
+    return `{${[...shown, ...(length > shown.length ? ['...'] : [])].join(', ')}}`;
+};
+
+// Gives a value its text, and its bytes as bytes.
+function described(value) {
+    for (const key of ['bytes', 'text']) {
+        if (typeof value[key] === 'string') {
+            value[key] = bytesOf(value[key]);
+        }
+    }
+    for (const part of [...value.elements ?? [], ...value.members ?? [], value.value, value.pointee]) {
+        if (part !== undefined && typeof part === 'object') {
+            described(part);
+        }
+    }
+    value.text = textOf(value);
+    if (value.kind === 'floating') {
+        const bits = new DataView(new ArrayBuffer(8));
+        if (value.precision === 32) {
+            bits.setUint32(0, Number(value.bits));
+            value.value = bits.getFloat32(0);
+        } else {
+            bits.setBigUint64(0, BigInt(value.bits));
+            value.value = bits.getFloat64(0);
+        }
+        value.text = decimal(value.value, value.precision);
+        delete value.bits;
+    }
+    return value;
+}
+
+function textOf(value) {
+    switch (value.kind) {
+    case 'integer': case 'bool':
+        return String(value.value);
+    case 'char': {
+        const c = String.fromCharCode(value.value);
+        const shown = value.value >= 0x20 && value.value < 0x7F ? `'${c === "'" || c === '\\' ? `\\${c}` : c}'`
+            : `'\\${value.value}'`;
+        return `${shown} (${value.value})`;
+    }
+    case 'enum':
+        return value.enumerator ?? value.value;
+    case 'pointer':
+        return value.target === 0 ? 'nullptr' : value.text !== undefined ? quoted(value.text)
+            : `0x${value.target.toString(16)}`;
+    case 'reference':
+        return value.value.text;
+    case 'array':
+        return value.bytes !== undefined ? quoted(value.bytes.subarray(0, (value.bytes.indexOf(0) + 1 || value.bytes.length + 1) - 1))
+            : listed(value.elements.map((element) => element.text), value.length);
+    case 'container': case 'tuple':
+        return listed(value.elements.map((element) => element.text), value.length);
+    case 'struct':
+        return `{${value.members.map((member) => `${member.name} ${member.text}`).join(', ')}}`;
+    case 'string':
+        return quoted(value.bytes);
+    case 'optional':
+        return value.empty ? 'nullopt' : value.value.text;
+    default:
+        return '{...}';
+    }
+}
+
+// The Variables panel's rows of a pause: a heading row (no name) for the
+// innermost call and its variables, one for the globals; each variable a
+// row, then its elements (a[1], sales[1][2]) and members (entry.totalCash,
+// this->count) at a depth of their own.
+export function rowsOf(pause) {
+    const rows = [{ depth: 0, name: '', value: pause.function }];
+    const add = (value, name, depth) => {
+        rows.push({ depth, name, value: value.text });
+        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
+        const join = value.pointee !== undefined ? '->' : '.';
+        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
+            add(element, `${name}[${element.index}]`, depth + 1);
+        }
+        for (const member of inner.members ?? []) {
+            add(member, `${name}${join}${member.name}`, depth + 1);
+        }
+    };
+    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
+    rows.push({ depth: 0, name: '', value: 'globals' });
+    pause.globals.forEach((value) => add(value, value.name, 0));
+    return rows;
+}
+
+// Compiles the copy of a changed program that is stepped through
+// (compilerworker.js), and gives what compile() gives: the diagnostics
+// are those of the learner's file as it is.
+export const compileStepped = (program, source, onProgress) => compile(program, source, onProgress, { step: true });
 
 const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8' };
 
@@ -94,15 +222,17 @@ export class Stepping {
         return { breakpoints: this.editor.breakpoints, how };
     }
 
-    // The worker's { type: 'paused', line, variables }.
-    paused({ line, variables }) {
+    // The worker's { type: 'paused', text }: the pause's text (pauseOf).
+    paused({ text }) {
         const session = this.session;
+        const pause = pauseOf(text);
+        const { line } = pause;
         session.paused = true;
         // The pauses counted, and the line of the last, for the page's tests.
         this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
         this.panel.dataset.line = String(line);
         this.editor.showPaused(line);
-        this.#showVariables(rowsOf(variables));
+        this.#showVariables(rowsOf(pause));
         const where = this.function === '' ? '' : ` in ${this.function}`;
         session.showStatus('paused', `${session.title} is paused at line ${line}${where}`);
         this.#enable();

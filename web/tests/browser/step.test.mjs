@@ -243,7 +243,11 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
             until: (view) => view.pauses > pauses && view.state === 'paused' || view.state === 'failed',
             what: 'the changed program to pause', timeout: compileTimeout,
         });
-        assert.match(seen.status, /^bubbleshrink \(changed\) is paused at line/);
+        // The learner's own warning, as a Run gives it, and no other.
+        assert.match(seen.status, /^bubbleshrink \(changed; compiled with 1 warning\) is paused at line/);
+        const { rows } = await browser.evaluate(shown);
+        assert.ok(rows.some((row) => row.includes(`bubbleshrink.cpp:${loop - 1}:9: warning: variable 'total' set but not used`)),
+            rows.join('\n'));
         seen = await pausedAfter(pauses);
         while (seen.line !== loop) {
             seen = await step();
@@ -272,6 +276,41 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         assert.ok(!failed.rows.some((row) => row.includes('pagestep')), failed.rows.join('\n'));
         await browser.click('#reset');
     });
+
+    // Programs of the instrumenter's fixture (tests/stepping/), each put in
+    // the editor as a learner's change: Run, then Continue with no
+    // breakpoint, show the same screen; Step goes into the program's own
+    // code, where the panel shows its values.
+    const fixtureSteps = [
+        { name: 'macros', stepTo: 'count += i;', values: { i: '0', count: '13' } },
+        { name: 'classes', stepTo: 'balance_ += amount;', values: { 'this->balance_': '100', amount: '25' } },
+        { name: 'first', stepTo: 'age = greeter.checkedAge(36);', values: { age: '0' } },
+    ];
+    for (const { name, stepTo, values } of fixtureSteps) {
+        test(`${name}, a learner's program, stepped as it runs`, async () => {
+            const text = readFileSync(join(source, 'web/tests/stepping', `${name}.cpp`), 'utf8');
+            await choose('bubbleshrink');
+            await browser.evaluate(`${editorView}.then((view) => view.dispatch({
+                changes: { from: 0, to: view.state.doc.length, insert: ${JSON.stringify(text)} } }))`);
+            const screens = [];
+            for (const button of ['#run-source', '#continue']) {
+                const { run } = await browser.evaluate(shown);
+                await browser.click(button);
+                screens.push((await settled(browser, run, ['ended', 'failed'], compileTimeout)).rows);
+            }
+            assert.deepEqual(screens[1], screens[0]);
+            const line = text.split('\n').findIndex((each) => each.includes(stepTo)) + 1;
+            let seen = await pause(() => browser.click('#step'));
+            while (seen.line !== line) {
+                seen = await step();
+            }
+            for (const [variable, value] of Object.entries(values)) {
+                assert.equal(seen.value(variable)?.value, value, variable);
+            }
+            await stopped(() => browser.click('#stop'));
+            await browser.click('#reset');
+        });
+    }
 
     test('on a phone, the controls answer a tap, and the panel is under the editor', async () => {
         const phone = await launch(engine, { width: 400, height: 800, touch: true });

@@ -1,6 +1,8 @@
 // Learners' programs (../corpus/), each compiled as the page compiles a
 // changed program and run through the page's WASI layer, under Node: each
-// must give what it gives natively. NAME.cpp is the program, NAME.in its
+// must give what it gives natively, run, and stepped through with
+// Continue and with Step at every line (pagecompile.mjs's stepLimit
+// pauses, then Continue). NAME.cpp is the program, NAME.in its
 // standard input if it reads any, NAME.out its standard output; NAME.err
 // its standard error and NAME.status its exit status, where they are not
 // empty and 0. The expected files come from a native run (g++ -std=c++20
@@ -17,7 +19,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
-import { compileAndRun, compilesAtOnce } from './pagecompile.mjs';
+import { compileAndRun, compileForPage, compilesAtOnce, runCompiled } from './pagecompile.mjs';
 
 const corpus = new URL('../corpus/', import.meta.url);
 const everyName = readdirSync(corpus).filter((file) => file.endsWith('.cpp')).map((file) => file.slice(0, -4)).sort();
@@ -49,18 +51,28 @@ const textOf = (name, extension, otherwise) => {
 };
 
 // How the program's run in the page differs from its native run, or null
-// when it does not.
+// when it does not: run, and then stepped through with Continue and with
+// Step at every line, each with the plain compile's diagnostics.
 async function failureOf(name, source) {
     const expected = {
         status: Number(textOf(name, 'status', '0')),
         output: textOf(name, 'out'),
         errors: textOf(name, 'err', ''),
     };
+    const input = existsSync(fileOf(name, 'in')) ? readFileSync(fileOf(name, 'in')) : null;
     try {
-        const actual = await compileAndRun(source, {
-            input: existsSync(fileOf(name, 'in')) ? readFileSync(fileOf(name, 'in')) : null,
-        });
+        const { diagnostics, ...actual } = await compileAndRun(source, { input });
         assert.deepEqual(actual, expected);
+        const compiled = await compileForPage(source, { step: true });
+        if (compiled.type !== 'compiled') {
+            throw new Error(`it does not compile stepped: ${compiled.reason ?? ''}\n${compiled.diagnostics}`);
+        }
+        for (const stepping of ['continue', 'step']) {
+            const { pauses, ...stepped } = await runCompiled(compiled, { input, stepping });
+            assert.deepEqual(stepped, { ...expected, diagnostics }, `stepped with ${stepping}`);
+            // Continue from main's first line, or Step from there on.
+            assert.ok(stepping === 'continue' ? pauses === 1 : pauses > 1, `${pauses} pauses with ${stepping}`);
+        }
         return null;
     } catch (error) {
         return error.message;
