@@ -27,20 +27,31 @@ const darkTheme = [
         { tag: [tags.keyword, tags.controlKeyword, tags.modifier], color: '#d8a0f0' },
         { tag: [tags.string, tags.character], color: '#a8d88a' },
         { tag: [tags.number, tags.bool, tags.null], color: '#f0b080' },
-        { tag: tags.comment, color: '#9a9a9a', fontStyle: 'italic' },
+        { tag: tags.comment, color: '#a8a8a8', fontStyle: 'italic' },
         { tag: [tags.typeName, tags.standard(tags.typeName)], color: '#80c8f0' },
         { tag: [tags.processingInstruction, tags.meta], color: '#f0d070' },
         { tag: tags.invalid, color: '#ff8080' },
     ])),
 ];
-const lightTheme = syntaxHighlighting(defaultHighlightStyle);
+// CodeMirror's own colours, but for three that are too light to read on a
+// marked line (page.css's --mark), or on white.
+const lightTheme = [
+    syntaxHighlighting(HighlightStyle.define([
+        { tag: [tags.regexp, tags.escape, tags.special(tags.string)], color: '#b02e00' },
+        { tag: [tags.typeName, tags.namespace], color: '#006644' },
+        { tag: tags.invalid, color: '#c00' },
+    ])),
+    syntaxHighlighting(defaultHighlightStyle),
+];
 const schemeTheme = () => (darkScheme.matches ? darkTheme : lightTheme);
 
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
-    // change; run(): Ctrl-Enter; breakpointsChanged(lines, moves): told of
-    // each change of the breakpoints (stepmarks.js).
-    constructor({ parent, changed, run, breakpointsChanged = () => {} }) {
+    // change; shown(): told of each file shown; run(): Ctrl-Enter;
+    // breakpointsChanged(lines, moves): told of each change of the
+    // breakpoints (stepmarks.js).
+    constructor({ parent, changed, shown = () => {}, run, breakpointsChanged = () => {} }) {
+        this.shown = shown;
         this.theme = new Compartment();
         this.extensions = [
             this.theme.of(schemeTheme()),
@@ -82,6 +93,7 @@ export class Editor {
             doc: text,
             extensions: [...this.extensions, EditorView.contentAttributes.of({ 'aria-label': label })],
         }));
+        this.shown();
     }
 
     // What the editor shows of a program stepped through (stepmarks.js):

@@ -78,7 +78,11 @@ function decimal(number, precision) {
     return String(number);
 }
 
-const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}${length > shownElements ? ', ...' : ''}}`;
+// The elements shown, and `...` for those that the pause or the text leaves out.
+const listed = (parts, length) => {
+    const shown = parts.slice(0, shownElements);
+    return `{${[...shown, ...(length > shown.length ? ['...'] : [])].join(', ')}}`;
+};
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {

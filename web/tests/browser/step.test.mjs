@@ -376,6 +376,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
     const fixtureSteps = [
         { name: 'macros', stepTo: 'count += i;', values: { i: '0', count: '13' } },
         { name: 'classes', stepTo: 'balance_ += amount;', values: { 'this->balance_': '100', amount: '25' } },
+        { name: 'first', stepTo: 'age = greeter.checkedAge(36);', values: { age: '0' } },
     ];
     for (const { name, stepTo, values } of fixtureSteps) {
         test(`${name}, a learner's program, stepped as it runs`, async () => {
