@@ -26,11 +26,12 @@ const editor = new Editor({
         if (!changes.shows()) {
             kept.keep(reader.shown, text);
         }
+        stepping.edited();
         changes.sourceChanged();
     },
     shown: () => changes.sourceChanged(),
     run: () => runs.runShown(),
-    breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
+    breakpointsChanged: (lines, moves) => stepping.breakpointsChanged(lines, moves),
 });
 const stepping = new Stepping({ editor, start: (how) => runs.runShown(how) });
 const reader = new Reader({ editor, kept, stepping });

@@ -7,7 +7,9 @@ import { tags } from '@lezer/highlight';
 import { cursorLineEnd, defaultKeymap, history, historyKeymap, isolateHistory, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
-import { breakpointLines, lineNumberClicks, showPaused, stepMarks } from '../step/stepmarks.js';
+import {
+    changedSinceRun, lineNumberClicks, markedLine, placeBreakpoints, programBreakpoints, showPaused, startRun, stepMarks,
+} from '../step/stepmarks.js';
 
 // Light or dark, as the system prefers, and as it changes.
 const darkScheme = matchMedia('(prefers-color-scheme: dark)');
@@ -46,8 +48,8 @@ const schemeTheme = () => (darkScheme.matches ? darkTheme : lightTheme);
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
     // change; shown(): told of each file shown; run(): Ctrl-Enter;
-    // breakpointsChanged(lines): told of each change of the breakpoints
-    // (stepmarks.js).
+    // breakpointsChanged(lines, moves): told of each change of the
+    // breakpoints (stepmarks.js).
     constructor({ parent, changed, shown = () => {}, run, breakpointsChanged = () => {} }) {
         this.shown = shown;
         this.theme = new Compartment();
@@ -94,14 +96,35 @@ export class Editor {
         this.shown();
     }
 
-    // The lines with a breakpoint; the line where a program stepped through
-    // is paused (null for none).
+    // What the editor shows of a program stepped through (stepmarks.js):
+    // the lines with a breakpoint, as the program's lines; that a run
+    // stepped starts from the text as it is; whether the text has changed
+    // since; the lines where it may pause, to which the breakpoints move
+    // (the moves); the line where it is paused (the program's line, null
+    // for none), which gives the editor's line that has it, as pausedLine
+    // does after edits.
     get breakpoints() {
-        return breakpointLines(this.view.state);
+        return programBreakpoints(this.view.state);
+    }
+
+    startRun() {
+        startRun(this.view);
+    }
+
+    get changedSinceRun() {
+        return changedSinceRun(this.view.state);
+    }
+
+    placeBreakpoints(stepLines) {
+        return placeBreakpoints(this.view, stepLines);
     }
 
     showPaused(line) {
-        showPaused(this.view, line);
+        return showPaused(this.view, line);
+    }
+
+    get pausedLine() {
+        return markedLine(this.view.state);
     }
 
     // Replaces the text as an edit of its own, which Ctrl-Z takes back

@@ -18,7 +18,9 @@
 // text, which step.js's pauseOf reads), and the page answers { type:
 // 'resume', how, breakpoints } ('step', 'over', 'out' or 'continue'); it
 // sends { type: 'breakpoints', lines } whenever they change, which the
-// worker writes into the program's memory when it next waits.
+// worker writes into the program's memory when it next waits. Before the
+// program first pauses, the worker sends { type: 'steplines', lines }: the
+// lines where it may pause, to which the breakpoints move.
 import { Pauses } from '../step/pause.js';
 import { Wasi, abortSignal } from './wasi.js';
 
@@ -82,7 +84,8 @@ async function start({ module, args, env, now, step: stepping }) {
     const startedAt = performance.now();
     const realTime = () => now + (performance.now() - startedAt);
     try {
-        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how);
+        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how,
+            (lines) => postMessage({ type: 'steplines', lines }));
         const wasi = new Wasi({
             args, env, stdin, stdout: output, stderr: output, realTime, step: pauses === null ? undefined : step,
         });

@@ -210,6 +210,9 @@ export class Runs {
                 this.showStatus(state, text);
             }
         }, how);
+        if (how === null) {
+            this.stepping.runsPlain(title);
+        }
         const input = new LineInput({
             echo: (text) => this.terminal.write(text),
             // A program that answers a line and asks for the next at once
@@ -237,6 +240,8 @@ export class Runs {
                 worker.postMessage({ type: 'input', bytes: await input.read(data.size) });
             } else if (data.type === 'paused' && this.#running === thisRun) {
                 this.stepping.paused(data);
+            } else if (data.type === 'steplines' && this.#running === thisRun) {
+                this.stepping.stepLines(data);
             } else if (data.type === 'exit') {
                 ended(data.status, data.aborted ? `${title} aborted (exit status ${data.status})` : undefined);
             } else if (data.type === 'failed') {

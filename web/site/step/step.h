@@ -49,14 +49,19 @@ int __pagestep_flush(void* stream) __asm__("fflush");
 // at a breakpoint; and the depth of call (1 for the outermost) down to
 // which every line pauses while it steps. All lines start as neither: the
 // first asks the page.
+// The page reads stepLines, the lines where the program may pause, in
+// order and ending with 0 (written at the end of the copy), so that a
+// breakpoint elsewhere moves to the next of them.
 constexpr unsigned char runsOn = 1;
 constexpr unsigned char breakpoint = 2;
+extern const Line stepLines[];
 struct State {
     int pauseDepth;
     unsigned char* lines;
+    const Line* stepLines;
 };
 inline unsigned char lines[65536];
-inline State state{0x7fffffff, lines};
+inline State state{0x7fffffff, lines, stepLines};
 
 // The text of a pause, as JSON, given to the page in parts.
 class Writer {

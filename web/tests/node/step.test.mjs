@@ -96,6 +96,20 @@ describe('the sorts', () => {
         assert.match(output, /45 comparison\(s\) made/);
     });
 
+    test('a breakpoint on a line with no statement is on the next that has one; one after the last, nowhere', async () => {
+        const comparing = lineOf(file, 'if (a[i] > a[i + 1])');
+        const lines = [
+            [comparing - 1, comparing],  // the comment above the comparison
+            [counting - 1, counting],  // the if's `}`
+            [lineOf(file, 'return console::finish();') + 1, undefined],  // main's `}`
+        ];
+        for (const [breakpoint, pausesAt] of lines) {
+            const { pauses } = await stepThrough('bubbleshrink', { breakpoints: [breakpoint], next: () => 'continue' });
+            assert.deepEqual(new Set(pauses.map((pause) => pause.line)), new Set(pausesAt === undefined ? [] : [pausesAt]), `line ${breakpoint}`);
+            assert.equal(pauses.length, pausesAt === undefined ? 0 : 45);
+        }
+    });
+
     test('the ten items are ten elements, and an exchange changes two of them', async () => {
         const { pauses } = await stepThrough('bubblestop', { breakpoints: [lineOf('bubble/bubblestop.cpp', '++counter;')], next: () => 'continue' });
         const items = (pause) => [...Array(10).keys()].map((index) => pause.variables.get(`a[${index}]`));
