@@ -81,7 +81,11 @@ function decimal(number, precision) {
     return String(number);
 }
 
-const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}${length > shownElements ? ', ...' : ''}}`;
+// The elements shown, and `...` for those that the pause or the text leaves out.
+const listed = (parts, length) => {
+    const shown = parts.slice(0, shownElements);
+    return `{${[...shown, ...(length > shown.length ? ['...'] : [])].join(', ')}}`;
+};
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {
@@ -198,6 +202,7 @@ export class Stepping {
         this.start = start;
         this.isReady = false;  // until a program is shown
         this.session = null;  // the program stepped now
+        this.plainRun = null;  // the title of the program that runs, not stepped
         this.buttons = {
             step: document.getElementById('step'),
             over: document.getElementById('step-over'),
@@ -212,6 +217,7 @@ export class Stepping {
         this.panel = document.getElementById('variables');
         this.rows = document.getElementById('variable-rows');
         this.note = document.getElementById('variables-note');
+        this.noteAtStart = this.note.textContent;
         for (const [how, button] of Object.entries(this.buttons)) {
             button.addEventListener('click', () => this.#press(how));
         }
@@ -235,8 +241,11 @@ export class Stepping {
     begin(worker, title, showStatus, how) {
         this.end();
         // showing: the index of the pause shown, or being read to be shown;
-        // shown: that pause, once shown, as pauseOf gives it.
-        this.session = { worker, title, showStatus, paused: false, history: new History(), showing: -1, shown: null };
+        // shown: that pause, once shown, as pauseOf gives it; word: what the
+        // note says at the next pause.
+        this.session = {
+            worker, title, showStatus, paused: false, history: new History(), showing: -1, shown: null, word: '',
+        };
         document.body.dataset.stepping = 'true';
         this.#enable();
         this.note.textContent = `${title} is starting.`;
@@ -272,17 +281,18 @@ export class Stepping {
             return false;
         }
         session.shown = { index, pause: shown };
-        const { line } = shown;
         this.terminal.showWritten(history.written(index));
+        // The line marked is the editor's line that has the program's line.
+        const line = this.editor.showPaused(shown.line);
         // The line shown, its place among the pauses and the bytes kept of
         // them, for the page's tests and benchmark.
         this.panel.dataset.line = String(line);
         this.panel.dataset.at = String(index + 1);
         this.panel.dataset.kept = String(history.bytes + this.terminal.writtenLength);
-        this.editor.showPaused(line);
         this.#showVariables(shown, before);
-        const where = this.function === '' ? '' : ` in ${this.function}`;
-        session.showStatus('paused', `${session.title} is paused at line ${line}${where}`);
+        this.note.textContent = session.word;
+        session.word = '';
+        this.#showPause();
         this.timeline.max = String(history.length);
         this.timeline.value = String(index + 1);
         this.timelineText.value = `${index + 1} of ${history.length}`;
@@ -291,24 +301,84 @@ export class Stepping {
         return true;
     }
 
+    // The source was edited: a program paused says that it runs the source
+    // as it was.
+    edited() {
+        if (this.session?.paused) {
+            this.#showPause();
+        }
+    }
+
+    #showPause() {
+        const { title, showStatus } = this.session;
+        const line = this.editor.pausedLine;
+        const where = this.function === '' ? '' : ` in ${this.function}`;
+        const changed = this.editor.changedSinceRun
+            ? '. The source has changed since it started: this run goes on as it was, and the change takes effect at the next Run'
+            : '';
+        showStatus('paused', `${title} is paused at line ${line}${where}${changed}`);
+    }
+
+    // The worker's { type: 'steplines', lines }: the lines where the
+    // program may pause, to which the breakpoints move.
+    stepLines({ lines }) {
+        this.#sayMoves(this.editor.placeBreakpoints(lines));
+    }
+
+    // A program runs that is not stepped, under the name `title`.
+    runsPlain(title) {
+        this.plainRun = title;
+    }
+
     // The run ended, or another began: nothing is paused.
     end() {
+        if (this.plainRun !== null && this.note.textContent === this.#plainWord()) {
+            this.note.textContent = this.noteAtStart;
+        }
+        this.plainRun = null;
         if (this.session === null) {
             return;
         }
         this.session = null;
         document.body.dataset.stepping = 'false';
         this.editor.showPaused(null);
+        this.editor.placeBreakpoints(null);
         this.rows.replaceChildren();
         this.timelineText.value = '0 of 0';
         this.note.textContent = 'The program ended.';
         this.#enable();
     }
 
-    // The breakpoints changed: a program that runs learns of them as soon
-    // as it waits, for input or the terminal.
-    breakpointsChanged(lines) {
+    // The breakpoints changed (`moves`, as the editor's placeBreakpoints
+    // gives them): a program stepped learns of them as soon as it waits,
+    // for input or the terminal; one that is not stepped has none, and the
+    // note says so.
+    breakpointsChanged(lines, moves) {
         this.session?.worker.postMessage({ type: 'breakpoints', lines });
+        this.#sayMoves(moves);
+        if (this.plainRun !== null && lines.length > 0) {
+            this.note.textContent = this.#plainWord();
+        }
+    }
+
+    #plainWord() {
+        return `${this.plainRun} runs without stepping, and does not stop at breakpoints: `
+            + 'Continue (F8) runs it again, stepped, to the first.';
+    }
+
+    // The note says where the breakpoints moved, now and, while the
+    // program runs, at its next pause.
+    #sayMoves(moves) {
+        if (moves.length === 0) {
+            return;
+        }
+        const word = moves.map(({ from, to }) => (to === null
+            ? `Line ${from} has no statement, nor any line after it: it takes no breakpoint.`
+            : `Line ${from} has no statement: its breakpoint is on line ${to}, the next line that has one.`)).join(' ');
+        this.note.textContent = word;
+        if (this.session !== null && !this.session.paused) {
+            this.session.word = word;
+        }
     }
 
     // A program is shown: Step and Continue can start it.
@@ -328,6 +398,7 @@ export class Stepping {
         const session = this.session;
         if (session === null) {
             if (how === 'step' || how === 'continue') {
+                this.editor.startRun();
                 this.start(how);
             }
             return;
