@@ -33,7 +33,7 @@ const editor = new Editor({
     run: () => runs.runShown(),
     breakpointsChanged: (lines, moves) => stepping.breakpointsChanged(lines, moves),
 });
-const stepping = new Stepping({ editor, start: (how) => runs.runShown(how) });
+const stepping = new Stepping({ editor, terminal, start: (how) => runs.runShown(how) });
 const reader = new Reader({ editor, kept, stepping });
 const runs = new Runs({ terminal, editor, reader, kept, stepping });
 terminal.run = () => runs.runShown();

@@ -16,7 +16,8 @@
 // breakpoints' lines, and whether it starts with Step or Continue) pauses
 // where pause.js says: the worker sends { type: 'paused', text } (step.h's
 // text, which step.js's pauseOf reads), and the page answers { type:
-// 'resume', how, breakpoints } ('step', 'over', 'out' or 'continue'); it
+// 'resume', how, breakpoints, depth } ('step', 'over', 'out' or
+// 'continue', from a pause at `depth`, the last one's if none); it
 // sends { type: 'breakpoints', lines } whenever they change, which the
 // worker writes into the program's memory when it next waits. Before the
 // program first pauses, the worker sends { type: 'steplines', lines }: the
@@ -101,7 +102,7 @@ onmessage = ({ data }) => {
         start(data);
     } else if (data.type === 'resume') {
         pauses.setBreakpoints(data.breakpoints);
-        pauses.resume(data.how);
+        pauses.resume(data.how, data.depth);
         resumed();
     } else if (data.type === 'breakpoints') {
         pauses?.setBreakpoints(data.lines);

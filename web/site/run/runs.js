@@ -62,7 +62,8 @@ export class Runs {
     // wrote, and drawn it (in the next frame, after the terminal's own): a
     // program that waits for input has its prompt on the screen. data-run
     // counts the runs, so that a test tells this run's state from an earlier
-    // one's.
+    // one's, and data-shown the statuses shown, so that it tells a status
+    // shown again from the one before.
     // Only the latest status is shown, so that a program that reads line
     // after line does not flip it (and a screen reader's announcement) on each.
     // Stop works while a program runs or compiles, End the input only while
@@ -76,6 +77,7 @@ export class Runs {
             }
             this.#status.dataset.state = state;
             this.#status.dataset.run = String(thisRun);
+            this.#status.dataset.shown = String(thisStatus);
             if (this.#status.textContent !== text) {
                 this.#status.textContent = text;
             }
@@ -156,8 +158,9 @@ export class Runs {
     }
 
     // Ends the program that runs, if any, and makes the page ready for the
-    // next run: its number. The terminal takes the focus, but from the
-    // step controls, where the next Step is pressed.
+    // next run, stepped through if `how` says how it starts: its number.
+    // The terminal takes the focus, but from the step controls, where the
+    // next Step is pressed.
     #nextRun(name, how = null) {
         document.title = `${name} \u2013 Console programs`;
         for (const button of document.querySelectorAll('#programs button')) {
@@ -170,7 +173,7 @@ export class Runs {
         }
         this.stepping.end();
         this.#again.hidden = true;
-        this.terminal.reset();
+        this.terminal.reset(how !== null);
         if (how === null) {
             this.terminal.focus();
         }

@@ -1,7 +1,9 @@
 // The page's terminal: xterm.js in screen reader mode, with the keys that
 // the programs need, text that comes without a key, and a font fitted to
 // its width. What is typed goes to `input`, the line input of the program
-// that runs (lineinput.js), if any.
+// that runs (lineinput.js), if any. While a program is stepped through,
+// what is written is kept, so that the screen can be shown as it stood
+// when less of it had been written.
 import { Terminal } from '@xterm/xterm';
 
 // The screen of a terminal, which the programs are written for, and the
@@ -14,6 +16,11 @@ const largestFont = 14;
 export class TerminalPane {
     // The line input that takes what is typed: an object with receive(text).
     input = null;
+    // What was written since the reset, while it is kept, and how much of
+    // it is shown.
+    #written = null;
+    #writtenLength = 0;
+    #shownLength = 0;
     // What Ctrl-Enter does in the terminal, as in the editor: Run.
     run = () => {};
 
@@ -62,13 +69,51 @@ export class TerminalPane {
     }
 
     // Writes `data`; `done` is called once the terminal has taken it in.
+    // While an earlier screen is shown, what is written is kept for later.
     write(data, done) {
+        if (this.#written !== null) {
+            const bytes = typeof data === 'string' ? new TextEncoder().encode(data) : data;
+            const isShown = this.#shownLength === this.#writtenLength;
+            if (this.#writtenLength + bytes.length > this.#written.length) {
+                const larger = new Uint8Array(2 * (this.#writtenLength + bytes.length));
+                larger.set(this.#written.subarray(0, this.#writtenLength));
+                this.#written = larger;
+            }
+            this.#written.set(bytes, this.#writtenLength);
+            this.#writtenLength += bytes.length;
+            if (!isShown) {
+                this.terminal.write('', done);
+                return;
+            }
+            this.#shownLength = this.#writtenLength;
+        }
         this.terminal.write(data, done);
     }
 
-    // A clear screen, for the next run.
-    reset() {
+    // A clear screen, for the next run; `keep`: what is written is kept.
+    reset(keep = false) {
         this.terminal.reset();
+        this.#written = keep ? new Uint8Array(4096) : null;
+        this.#writtenLength = 0;
+        this.#shownLength = 0;
+    }
+
+    // The bytes written since the reset, while they are kept.
+    get writtenLength() {
+        return this.#writtenLength;
+    }
+
+    // Shows the screen as it stood when `length` bytes had been written
+    // (writtenLength: all that was written).
+    showWritten(length) {
+        if (length < this.#shownLength) {
+            this.terminal.reset();
+            this.#shownLength = 0;
+        }
+        if (length > this.#shownLength) {
+            this.terminal.write(this.#written.subarray(this.#shownLength, length));
+            this.#shownLength = length;
+        }
     }
 
     focus() {

@@ -35,10 +35,11 @@ export class Pauses {
         this.stepLines = null;  // likewise
     }
 
-    // how: 'step', 'over', 'out' or 'continue', from the last pause.
-    resume(how) {
+    // how: 'step', 'over', 'out' or 'continue', from the last pause, or
+    // from an earlier one at `fromDepth` that the page went back to.
+    resume(how, fromDepth = this.depth) {
         this.how = how;
-        this.fromDepth = this.depth;
+        this.fromDepth = fromDepth;
         this.#write();
     }
 

@@ -1,11 +1,14 @@
 // Stepping through a program in the page: Step, Step over, Step out and
 // Continue, the line where the program is paused (marked in the editor,
-// stepmarks.js), and the Variables panel. The program stepped is a copy of its file with
+// stepmarks.js), and the Variables panel; Step back, Continue back and the
+// timeline go back to the pauses kept (history.js), and on from there
+// through them. The program stepped is a copy of its file with
 // a call before each statement (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
 import { compile } from '../edit/compile.js';
+import { History } from './history.js';
 
 // A pause, as step.h writes it (JSON), in the form the page shows:
 //
@@ -168,19 +171,34 @@ export function rowsOf(pause) {
     return rows;
 }
 
+// The values of a pause's rows, each by its heading's function and its name.
+function valuesOf(rows) {
+    const values = new Map();
+    let section = '';
+    for (const { name, value } of rows) {
+        if (name === '') {
+            section = value;
+        } else {
+            values.set(`${section}\t${name}`, value);
+        }
+    }
+    return values;
+}
+
 // Compiles the copy of a changed program that is stepped through
 // (compilerworker.js), and gives what compile() gives: the diagnostics
 // are those of the learner's file as it is.
 export const compileStepped = (program, source, onProgress) => compile(program, source, onProgress, { step: true });
 
-const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8' };
+const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8', back: 'F7', continueBack: 'Shift+F8' };
 
 export class Stepping {
-    // editor: the page's Editor; start(how): starts the shown program,
-    // stepped, pausing at its first line ('step') or at a breakpoint
-    // ('continue').
-    constructor({ editor, start }) {
+    // editor: the page's Editor; terminal: its TerminalPane; start(how):
+    // starts the shown program, stepped, pausing at its first line ('step')
+    // or at a breakpoint ('continue').
+    constructor({ editor, terminal, start }) {
         this.editor = editor;
+        this.terminal = terminal;
         this.start = start;
         this.isReady = false;  // until a program is shown
         this.session = null;  // the program stepped now
@@ -190,7 +208,12 @@ export class Stepping {
             over: document.getElementById('step-over'),
             out: document.getElementById('step-out'),
             continue: document.getElementById('continue'),
+            back: document.getElementById('step-back'),
+            continueBack: document.getElementById('continue-back'),
         };
+        this.timeline = document.getElementById('timeline');
+        this.timelineText = document.getElementById('timeline-text');
+        this.timeline.addEventListener('input', () => this.#show(this.timeline.valueAsNumber - 1));
         this.panel = document.getElementById('variables');
         this.rows = document.getElementById('variable-rows');
         this.note = document.getElementById('variables-note');
@@ -217,8 +240,12 @@ export class Stepping {
     // takes.
     begin(worker, title, showStatus, how) {
         this.end();
-        // word: what the note says at the next pause.
-        this.session = { worker, title, showStatus, paused: false, values: null, word: '' };
+        // showing: the index of the pause shown, or being read to be shown;
+        // shown: that pause, once shown, as pauseOf gives it; word: what the
+        // note says at the next pause.
+        this.session = {
+            worker, title, showStatus, paused: false, history: new History(), showing: -1, shown: null, word: '',
+        };
         document.body.dataset.stepping = 'true';
         this.#enable();
         this.note.textContent = `${title} is starting.`;
@@ -226,20 +253,52 @@ export class Stepping {
     }
 
     // The worker's { type: 'paused', text }: the pause's text (pauseOf).
-    paused({ text }) {
+    async paused({ text }) {
         const session = this.session;
         const pause = pauseOf(text);
         session.paused = true;
+        const index = session.history.add(text, {
+            line: pause.line, depth: pause.frames.length, written: this.terminal.writtenLength,
+        });
+        if (await this.#show(index, pause)) {
+            // The pauses counted, for the page's tests.
+            this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        }
+    }
+
+    // Shows pause `index` of those kept (`pause`, if given, as pauseOf
+    // gives it): its line, its variables with what changed since the pause
+    // before, the terminal as it stood then, and where it stands in the
+    // timeline. Gives whether it was shown: not if another pause was asked
+    // for meanwhile, or the run ended.
+    async #show(index, pause) {
+        const session = this.session;
+        const { history } = session;
+        session.showing = index;
+        const pauseAt = async (at) => (at === session.shown?.index ? session.shown.pause : pauseOf(await history.text(at)));
+        const [shown, before] = await Promise.all([pause ?? pauseAt(index), index > 0 ? pauseAt(index - 1) : null]);
+        if (this.session !== session || session.showing !== index) {
+            return false;
+        }
+        session.shown = { index, pause: shown };
+        this.terminal.showWritten(history.written(index));
         // The line marked is the editor's line that has the program's line.
-        const line = this.editor.showPaused(pause.line);
-        // The pauses counted, and the line of the last, for the page's tests.
-        this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        const line = this.editor.showPaused(shown.line);
+        // The line shown, its place among the pauses and the bytes kept of
+        // them, for the page's tests and benchmark.
         this.panel.dataset.line = String(line);
-        this.#showVariables(rowsOf(pause));
+        this.panel.dataset.at = String(index + 1);
+        this.panel.dataset.kept = String(history.bytes + this.terminal.writtenLength);
+        this.#showVariables(shown, before);
         this.note.textContent = session.word;
         session.word = '';
         this.#showPause();
+        this.timeline.max = String(history.length);
+        this.timeline.value = String(index + 1);
+        this.timelineText.value = `${index + 1} of ${history.length}`;
+        this.timeline.setAttribute('aria-valuetext', `pause ${index + 1} of ${history.length}, line ${line}`);
         this.#enable();
+        return true;
     }
 
     // The source was edited: a program paused says that it runs the source
@@ -285,6 +344,7 @@ export class Stepping {
         this.editor.showPaused(null);
         this.editor.placeBreakpoints(null);
         this.rows.replaceChildren();
+        this.timelineText.value = '0 of 0';
         this.note.textContent = 'The program ended.';
         this.#enable();
     }
@@ -327,8 +387,10 @@ export class Stepping {
         this.#enable();
     }
 
-    // Step, Step over, Step out or Continue: from a pause; Step and
-    // Continue also from the start.
+    // Step, Step over, Step out or Continue: from a pause, through the
+    // pauses kept after the one shown, and on from the last; Step and
+    // Continue also from the start. Step back and Continue back: to the
+    // pause before, or the last at a breakpoint.
     #press(how) {
         if (this.buttons[how].disabled) {
             return;
@@ -344,8 +406,17 @@ export class Stepping {
         if (!session.paused) {
             return;
         }
+        const { history, showing } = session;
+        const { breakpoints } = this.editor;
+        const next = how === 'back' ? showing - 1 : how === 'continueBack' ? history.previousBreakpoint(showing, breakpoints)
+            : history.next(showing, how, breakpoints);
+        if (next >= 0) {
+            this.#show(next);
+            return;
+        }
         session.paused = false;
-        session.worker.postMessage({ type: 'resume', how, breakpoints: this.editor.breakpoints });
+        this.terminal.showWritten(this.terminal.writtenLength);
+        session.worker.postMessage({ type: 'resume', how, breakpoints, depth: history.depth(showing) });
         session.showStatus('running', `${session.title} is running`);
         this.#enable();
     }
@@ -354,17 +425,22 @@ export class Stepping {
         const isPaused = this.session?.paused ?? false;
         this.buttons.over.disabled = !isPaused;
         this.buttons.out.disabled = !isPaused;
+        const canGoBack = isPaused && this.session.showing > 0;
+        this.buttons.back.disabled = !canGoBack;
+        this.buttons.continueBack.disabled = !canGoBack;
+        this.timeline.disabled = !isPaused;
         const canStart = this.isReady && this.session === null;
         this.buttons.step.disabled = !canStart && !isPaused;
         this.buttons.continue.disabled = !canStart && !isPaused;
     }
 
-    // One row for each variable, element and member, with its value; the
-    // values that changed since the last pause in the same function are
-    // marked, in words as well as by their look.
-    #showVariables(rows) {
-        const before = this.session.values;
-        const values = new Map();
+    // One row for each variable, element and member of `pause`, with its
+    // value; the values that changed since the pause `before` (none: the
+    // first) in the same function are marked, in words as well as by their
+    // look.
+    #showVariables(pause, previous) {
+        const rows = rowsOf(pause);
+        const before = previous === null ? null : valuesOf(rowsOf(previous));
         const shown = [];
         let section = '';
         this.function = rows[0]?.name === '' ? rows[0].value : '';
@@ -382,7 +458,6 @@ export class Stepping {
                 continue;
             }
             const key = `${section}\t${name}`;
-            values.set(key, value);
             const isChanged = before !== null && before.has(key) && before.get(key) !== value;
             const row = document.createElement('tr');
             row.dataset.depth = String(depth);
@@ -404,7 +479,6 @@ export class Stepping {
             row.append(nameCell, valueCell);
             shown.push(row);
         }
-        this.session.values = values;
         this.rows.replaceChildren(...shown);
         this.note.textContent = '';
     }
