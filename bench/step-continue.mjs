@@ -68,7 +68,8 @@ console.log(`${''.padEnd(34)}${'plain'.padStart(9)}${'Continue'.padStart(11)}${'
 const folder = join(import.meta.dirname, 'step');
 for (const file of readdirSync(folder).filter((name) => name.endsWith('.cpp'))) {
     const source = readFileSync(join(folder, file), 'utf8');
-    const [plain, stepped] = [await compileForPage(source, { file }), await compileForPage(source, { file, step: true })];
+    const [plain, stepped] = [await compileForPage(source, { file, archives: ['libconsole.a'] }),
+        await compileForPage(source, { file, archives: ['libconsole.a'], step: true })];
     if (plain.type !== 'compiled' || stepped.type !== 'compiled') {
         throw new Error(`${file}: ${plain.diagnostics}${stepped.diagnostics}`);
     }

@@ -116,8 +116,7 @@ bool readUntil(Stop stop, std::string* kept)
     }
 }
 
-// The next word, up to white space: where it lies in the block, or gathered when it crosses
-// the block's end. White space or a NUL byte follows it; empty at the end of input.
+// The next word, in the block or gathered across its end, then white space or a NUL; empty at end.
 std::string_view readWord()
 {
     while (inputStart != inputEnd && isSpace(*inputStart)) {  // a plain loop: a blank or two

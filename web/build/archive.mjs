@@ -2,14 +2,15 @@
 // with that compiler (@yowasp/clang, under Node), so that the page
 // compiles only a program's own file and links it with the archive.
 //
-//   node archive.mjs <build.json> <root> <output.a> <library folder> [-Werror] <definition>... -- <source>...
+//   node archive.mjs <build.json> <root> <output.a> <library folder> <option or definition>... -- <source>...
 //
 // build.json gives the compiler's options and the headers that the
 // programs include, as paths from the project's root <root>, and the
-// library's folder its own headers (*.h); -Werror makes a warning an error, as it is in
-// the build's other compiles when CMAKE_COMPILE_WARNING_AS_ERROR is on; the
-// definitions are the library's own (NAME=VALUE), the sources paths from
-// the library's folder.
+// library's folder its own headers (*.h); an option (-Werror, which makes
+// a warning an error, as it is in the build's other compiles when
+// CMAKE_COMPILE_WARNING_AS_ERROR is on) goes to the compiler after them;
+// the definitions are the library's own (NAME=VALUE), the sources paths
+// from the library's folder.
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, join, relative, resolve } from 'node:path';
 import { Exit, runClang, runLLVM } from '@yowasp/clang';
@@ -17,8 +18,8 @@ import { put } from '../site/edit/filetree.js';
 
 const [buildFile, root, output, folder, ...rest] = process.argv.slice(2);
 const build = JSON.parse(readFileSync(buildFile, 'utf8'));
-const strict = rest[0] === '-Werror' ? [rest.shift()] : [];
-const definitions = rest.slice(0, rest.indexOf('--')).map((definition) => `-D${definition}`);
+const compileOptions = rest.slice(0, rest.indexOf('--'))
+    .map((word) => (word.startsWith('-') ? word : `-D${word}`));
 const sources = rest.slice(rest.indexOf('--') + 1).map((source) => relative(root, resolve(folder, source)));
 const ownHeaders = readdirSync(folder).filter((file) => file.endsWith('.h')).map((file) => relative(root, join(folder, file)));
 
@@ -37,7 +38,7 @@ const objects = {};
 try {
     for (const source of sources) {
         const object = `${basename(source)}.o`;
-        const made = await runClang(['clang++', ...build.compile, ...strict, ...definitions, '-c', source, '-o', object],
+        const made = await runClang(['clang++', ...build.compile, ...compileOptions, '-c', source, '-o', object],
             tree, options);
         objects[object] = made[object];
     }

@@ -5,8 +5,8 @@
 # program. Beside them, build.json: the compiler's options, as the build
 # gives them to the programs, and the headers that the programs include,
 # which the site holds in compiler/include/; and an archive of each library
-# that they link, built from the library's own sources by that same
-# compiler.
+# that they link, and of the C++ runtime's part of exceptions, built from
+# their own sources by that same compiler.
 set(compilerDir ${SITE_DIR}/compiler)
 set(compilerPackages @yowasp/clang binaryen)
 
@@ -66,26 +66,55 @@ foreach(header IN LISTS headers)
         message(FATAL_ERROR "${header}, which a program includes, is not in ${PROJECT_SOURCE_DIR}")
     endif()
     add_site_file(${PROJECT_SOURCE_DIR}/${header} compiler/include/${header})
+    list(APPEND compilerHeaders ${PROJECT_SOURCE_DIR}/${header})
 endforeach()
 
-# build.json: the options, the headers, and the options of a copy that is
-# stepped through, compiled with step.h at the programs' -O2: the
-# precompiled header (below) was made at -O2, and clang takes it only at
-# the level it was made at.
+# A program that the page compiles has what a learner's program has on
+# their own machine: C++ exceptions, and clock(), signal(), getpid() and
+# mmap() as wasi-libc emulates them. The build's own programs have no
+# exceptions (clang 14 has none for WASI): the page's are lowered to
+# JavaScript, and linked with the C++ ABI's part of them that the
+# compiler's libc++abi lacks (runtimeArchive, below).
+set(pageExceptions -fexceptions -mllvm -enable-emscripten-cxx-exceptions)
+# A program with no `try` has nothing that catches: compiled with these
+# too, it has no landing pads (the lowering catches only in the functions
+# it names), so that a call is a plain call, not one through JavaScript,
+# and a throw ends the program without destructors on its way, as g++
+# ends it.
+set(pageUncaught -mllvm -emscripten-cxx-exceptions-allowed=__no_function)
+set(emulated process-clocks signal getpid mman)
+string(TOUPPER "${emulated}" emulatedMacros)
+string(REPLACE "-" "_" emulatedMacros "${emulatedMacros}")
+list(TRANSFORM emulatedMacros PREPEND -D_WASI_EMULATED_)
+list(TRANSFORM emulated PREPEND -lwasi-emulated-)
+set(runtimeArchive libexceptions.a)
+
+# build.json: the options, the headers, the libraries that every program
+# links, and the options of a copy that is stepped through, compiled with
+# step.h at the programs' -O2: the precompiled header (below) was made at
+# -O2, and clang takes it only at the level it was made at.
 set(precompiledHeader console/console.h)
 get_target_property(warningOptions warnings INTERFACE_COMPILE_OPTIONS)
 separate_arguments(cxxFlags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+list(REMOVE_ITEM cxxFlags -fno-exceptions)
 separate_arguments(linkFlags UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
-json_array(compileJson -std=c++${CMAKE_CXX_STANDARD} -O2 ${cxxFlags} ${includes} ${warningOptions})
-json_array(linkJson ${linkFlags} ${pageLinkOptions})
+json_array(compileJson -std=c++${CMAKE_CXX_STANDARD} -O2 ${cxxFlags} ${pageExceptions} ${emulatedMacros} ${includes}
+    ${warningOptions})
+# The invoke_ wrappers call the program's functions through its table.
+json_array(linkJson ${linkFlags} ${pageLinkOptions} -Wl,--export-table ${emulated})
+json_array(librariesJson ${runtimeArchive})
 json_array(headersJson ${headers})
 json_array(stepJson -include ${stepHeader})
+json_array(uncaughtJson ${pageUncaught})
 set(build "{}")
 string(JSON build SET "${build}" compile "${compileJson}")
 string(JSON build SET "${build}" link "${linkJson}")
+string(JSON build SET "${build}" libraries "${librariesJson}")
 string(JSON build SET "${build}" headers "${headersJson}")
 string(JSON build SET "${build}" step "${stepJson}")
-string(JSON build SET "${build}" asyncImports "\"${asyncImports}\"")
+string(JSON build SET "${build}" uncaught "${uncaughtJson}")
+# An invoke_ wrapper calls a function that may wait.
+string(JSON build SET "${build}" asyncImports "\"${asyncImports},env.invoke_*\"")
 string(JSON build SET "${build}" precompiled "{\"header\": \"${precompiledHeader}\", \"file\": \"console.pch\"}")
 file(CONFIGURE OUTPUT ${compilerDir}/build.json CONTENT "@build@\n" @ONLY)
 
@@ -119,6 +148,19 @@ foreach(library IN LISTS pageLibraries)
     list(APPEND compilerArchives ${archive})
 endforeach()
 
+# The C++ runtime's part of exceptions, which every program links, built
+# the same way, without exceptions of its own (see site/run/exceptions.cpp).
+set(runtimeSource ${CMAKE_CURRENT_SOURCE_DIR}/site/run/exceptions.cpp)
+add_custom_command(OUTPUT ${compilerDir}/${runtimeArchive}
+    COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/archive.mjs ${compilerDir}/build.json ${PROJECT_SOURCE_DIR}
+        ${compilerDir}/${runtimeArchive} ${CMAKE_CURRENT_SOURCE_DIR}/site/run
+        $<$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>:-Werror> -fno-exceptions -- exceptions.cpp
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/archive.mjs ${CMAKE_CURRENT_SOURCE_DIR}/site/edit/filetree.js ${runtimeSource}
+        ${compilerDir}/build.json
+    COMMENT "Building ${runtimeArchive} for the page's compiler"
+    VERBATIM)
+list(APPEND compilerArchives ${compilerDir}/${runtimeArchive})
+
 # The compiler's files, compressed, and files.json, with the compiler's
 # version, which takes in the options and the archives too (see
 # compress.mjs).
@@ -135,9 +177,9 @@ list(APPEND compressedFiles console.pch=${precompiled})
 list(TRANSFORM compressedFiles REPLACE "^([^=]+)=.*$" "${compilerDir}/\\1.gz" OUTPUT_VARIABLE compressedOutputs)
 add_custom_command(OUTPUT ${compressedOutputs} ${compilerDir}/files.json
     COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/compress.mjs ${GZIP_EXECUTABLE} ${compilerDir} ${clangVersion}
-        ${compressedFiles} -- ${compilerDir}/build.json ${compilerArchives}
+        ${compressedFiles} -- ${compilerDir}/build.json ${compilerArchives} ${compilerHeaders}
     DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compress.mjs ${clangFolder}/package.json ${nodeModules}/binaryen/package.json
-        ${precompiled} ${compilerDir}/build.json ${compilerArchives}
+        ${precompiled} ${compilerDir}/build.json ${compilerArchives} ${compilerHeaders}
     COMMENT "Compressing the page's compiler"
     VERBATIM)
 list(APPEND siteFiles ${compilerArchives} ${compressedOutputs} ${compilerDir}/files.json)

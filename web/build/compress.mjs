@@ -2,11 +2,12 @@
 // compresses them a little better than Node's zlib), for the browser's
 // DecompressionStream to undo: even a server that compresses nothing sends
 // the compiler in a third of its size. Writes <name>.gz for each file, and
-// files.json with the compressed sizes, for the page's progress bar, and the
-// compiler's version: the package's, and a digest of every file given and
-// of the others named after "--" (the options, the archives), so that a
-// browser that keeps an earlier site's compiler takes none of it for this
-// one's.
+// files.json with the compressed sizes, for the page's progress bar, the
+// total of every file that a first compile fetches (these, compressed, and
+// the others named after "--": the options, the archives, the headers), for
+// the page's note, and the compiler's version: the package's, and a digest
+// of all of them, so that a browser that keeps an earlier site's compiler
+// takes none of it for this one's.
 //
 //   node compress.mjs <gzip> <output folder> <version> <name>=<file>... -- <file>...
 import { execFileSync } from 'node:child_process';
@@ -27,8 +28,11 @@ for (const file of files) {
     sizes[name] = compressed.length;
     digest.update(compressed);
 }
+let total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
 for (const path of others) {
-    digest.update(readFileSync(path));
+    const bytes = readFileSync(path);
+    digest.update(bytes);
+    total += bytes.length;
 }
 const version = `${packageVersion} ${digest.digest('hex').slice(0, 16)}`;
-writeFileSync(join(folder, 'files.json'), `${JSON.stringify({ version, sizes }, null, 2)}\n`);
+writeFileSync(join(folder, 'files.json'), `${JSON.stringify({ version, sizes, total }, null, 2)}\n`);

@@ -14,7 +14,8 @@ endforeach()
 # they import each other: the terminal, and the editor with its C++
 # highlighting. They are the packages that package-lock.json installs for
 # the site (not "dev", for the build and the tests alone), but the page's
-# compiler (compilerPackages, which go into compiler/). Each package's
+# compiler (compilerPackages, which go into compiler/) and its fonts
+# (@fontsource/, below). Each package's
 # module goes into the site in modules/<package>/, minified by esbuild
 # (which takes the editor's from 1.2 MB to 0.5 MB) and otherwise as it is,
 # each a module of its own; and index.html's import map names it. esbuild
@@ -32,10 +33,23 @@ foreach(at RANGE ${lastLocked})
     string(JSON path MEMBER "${lock}" packages ${at})
     string(JSON dev ERROR_VARIABLE noDevField GET "${lock}" packages ${path} dev)
     if(path MATCHES "^node_modules/((@[^/]+/)?[^/]+)$" AND (noDevField OR NOT dev)
-            AND NOT CMAKE_MATCH_1 IN_LIST compilerPackages)
+            AND NOT CMAKE_MATCH_1 IN_LIST compilerPackages AND NOT CMAKE_MATCH_2 STREQUAL "@fontsource/")
         list(APPEND pagePackages ${CMAKE_MATCH_1})
     endif()
 endforeach()
+
+# The page's fonts, so that every engine on every machine measures the same
+# text: the files that page.css names, fonts/<family>-latin-<style>.woff2,
+# each from its package, @fontsource/<family>.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/site/page.css fontLines REGEX "url\\(fonts/")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/site/page.css)
+set(fontPackages "")
+foreach(line IN LISTS fontLines)
+    string(REGEX MATCH "fonts/(([a-z-]+)-latin-[a-z0-9-]+\\.woff2)" font "${line}")
+    add_site_file(${nodeModules}/@fontsource/${CMAKE_MATCH_2}/files/${CMAKE_MATCH_1} fonts/${CMAKE_MATCH_1})
+    list(APPEND fontPackages @fontsource/${CMAKE_MATCH_2})
+endforeach()
+list(REMOVE_DUPLICATES fontPackages)
 set(importMap "{}")
 foreach(package IN LISTS pagePackages)
     file(READ ${nodeModules}/${package}/package.json manifest)
@@ -61,7 +75,7 @@ string(JSON importMap SET "{}" imports "${importMap}")
 # page's, and the compiler's.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licences)
 string(APPEND licences "\nThe site holds these packages, each under its own licence:\n")
-foreach(package IN LISTS pagePackages compilerPackages)
+foreach(package IN LISTS pagePackages fontPackages compilerPackages)
     file(READ ${nodeModules}/${package}/package.json manifest)
     string(JSON version GET "${manifest}" version)
     string(JSON licence GET "${manifest}" license)
@@ -137,6 +151,7 @@ foreach(name IN LISTS PROGRAMS)
         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${compilerDir}/build.json ${PROJECT_SOURCE_DIR}
             ${precompiled} ${sourceFolder}/${source} ${stepCopy}
         DEPENDS ${CMAKE_CURRENT_LIST_DIR}/stepcopy.mjs ${CMAKE_CURRENT_LIST_DIR}/clangnode.mjs
+            ${CMAKE_CURRENT_SOURCE_DIR}/site/edit/pagecompile.js
             ${CMAKE_CURRENT_SOURCE_DIR}/site/step/instrument.js ${CMAKE_CURRENT_SOURCE_DIR}/site/step/syntaxtree.js
             ${CMAKE_CURRENT_SOURCE_DIR}/site/edit/filetree.js ${sourceFolder}/${source} ${compilerDir}/build.json
             ${precompiled}

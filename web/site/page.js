@@ -26,13 +26,17 @@ const editor = new Editor({
         if (!changes.shows()) {
             kept.keep(reader.shown, text);
         }
+        stepping.edited();
+        changes.sourceChanged();
     },
+    shown: () => changes.sourceChanged(),
     run: () => runs.runShown(),
-    breakpointsChanged: (lines) => stepping.breakpointsChanged(lines),
+    breakpointsChanged: (lines, moves) => stepping.breakpointsChanged(lines, moves),
 });
-const stepping = new Stepping({ editor, start: (how) => runs.runShown(how) });
+const stepping = new Stepping({ editor, terminal, start: (how) => runs.runShown(how) });
 const reader = new Reader({ editor, kept, stepping });
 const runs = new Runs({ terminal, editor, reader, kept, stepping });
+terminal.run = () => runs.runShown();
 // Check, Share, Download and Open, with the parts that they work with.
 const changes = setUpChanges({ editor, reader, kept, runs });
 document.getElementById('run-source').addEventListener('click', () => runs.runShown());
@@ -58,14 +62,25 @@ for (const button of buttons) {
     });
 }
 
+// The site's files kept in the browser, so that the page works offline
+// after a first visit (serviceworker.js). Without it the page works all the
+// same, online.
+navigator.serviceWorker?.register('serviceworker.js').catch(() => {});
+
 // The program that the address names, #name, runs; none, and the page is
-// as it was before any choice. A link that shares a changed source,
+// as it was before any choice, but for the status, which says that a name
+// given is none of the programs'. A link that shares a changed source,
 // #name?source=..., shows and runs that source (share.js).
 function followAddress() {
     const { name, data } = readAddress(location.hash);
     if (!buttons.some((button) => button.dataset.program === name)) {
         changes.leave(reader.shown);
         runs.stop();
+        if (name !== '') {
+            const like = buttons.find((button) => button.dataset.program.toLowerCase() === name.toLowerCase());
+            runs.showStatus('idle', `No program is named ${name}: ${like === undefined
+                ? 'choose one above.' : `the page has ${like.dataset.program}.`}`);
+        }
     } else if (data === undefined) {
         changes.leave(name);
         runs.choose(name);
@@ -83,8 +98,3 @@ window.addEventListener('beforeunload', (event) => {
     }
 });
 followAddress();
-
-// The site's files kept in the browser, so that the page works offline
-// after a first visit (serviceworker.js). Without it the page works all the
-// same, online.
-navigator.serviceWorker?.register('serviceworker.js').catch(() => {});

@@ -30,7 +30,13 @@ export function setUpChanges(page) {
         });
         return shareComing;
     };
-    control('check', async () => (await import('./check.js')).check(page));
+    // check.js's part, once a check has run: its results hold for the
+    // source checked.
+    let checkPart = null;
+    control('check', async () => {
+        checkPart = await import('./check.js');
+        checkPart.check(page);
+    });
     control('share', async () => (await share()).share());
     control('download', async () => (await files()).download(page, say));
     const chooser = document.getElementById('open-file');
@@ -60,6 +66,8 @@ export function setUpChanges(page) {
     return {
         // Whether the editor shows a shared source, which no edit keeps.
         shows: () => sharePart?.shows() ?? false,
+        // The editor shows another source, or another program.
+        sourceChanged: () => checkPart?.markStale(page),
         leave: (next) => sharePart?.leave(next),
         open: async (name, data) => (await share()).open(name, data),
     };

@@ -10,7 +10,7 @@
 // each case that differs is shown with its input, and the expected and
 // actual screens side by side, the first line that differs marked.
 import { fromBase64 } from '../bytes.js';
-import { compile, diagnosticsOf } from '../edit/compile.js';
+import { compile, compilerUnavailable, diagnosticsOf } from '../edit/compile.js';
 import { fetched, fileName, programModule } from '../programs.js';
 
 export const caseTimeout = 10000;
@@ -123,6 +123,17 @@ export async function runCases(module, name, cases, progress, wanted = () => tru
     return results;
 }
 
+// The program and the source that the check shown was for: once the
+// editor shows another, the results say that they may no longer hold.
+let checkedSource = null;
+
+export function markStale(page) {
+    const note = document.getElementById('check-stale');
+    if (checkedSource !== null && note !== null) {
+        note.hidden = page.reader.shown === checkedSource.name && page.editor.text === checkedSource.source;
+    }
+}
+
 // The change last compiled for Check, which a second Check of the same
 // source runs again.
 let compiled = { key: null, module: null };
@@ -134,6 +145,10 @@ async function moduleOf(page, program, source) {
     const key = `${program.name}\n${source}`;
     if (compiled.key !== key) {
         const result = await compile(program, source, (done, total) => page.runs.showProgress(done, total));
+        if (result.type === 'unavailable') {
+            document.getElementById('fetching').hidden = true;
+            return { unavailable: true };
+        }
         if (result.type === 'failed') {
             page.editor.mark(diagnosticsOf(result.diagnostics, fileName(program)));
             return { diagnostics: result.diagnostics };
@@ -199,8 +214,16 @@ export async function check(page) {
     }
     workers.clear();
     const panel = document.getElementById('check-results');
+    const program = await page.reader.program();
+    const source = page.editor.text;
+    checkedSource = { name: program.name, source };
+    const file = fileName(program);
     const say = (text) => {
-        panel.replaceChildren(element('p', { id: 'check-summary' }, text));
+        panel.replaceChildren(element('p', { id: 'check-summary' }, text),
+            element('p', { id: 'check-for' }, source === page.kept.original(program.name)
+                ? `For ${file} as the site has it.` : `For ${file} as you changed it.`),
+            element('p', { id: 'check-stale', role: 'status', hidden: '' },
+                `The source has changed since this check, so these results may no longer hold: Check again.`));
         panel.hidden = false;
     };
     // The check's end, numbered, and said in the status.
@@ -208,8 +231,6 @@ export async function check(page) {
         panel.dataset.check = String(thisCheck);
         page.runs.showStatus('checked', text);
     };
-    const program = await page.reader.program();
-    const source = page.editor.text;
     const cases = fetched(`cases/${program.name}.json`, 'json');
     say(source === page.kept.original(program.name) ? `Checking ${program.name}` : `Compiling ${fileName(program)} to check it`);
     page.runs.showStatus('checking', `Checking ${program.name}`);
@@ -223,6 +244,12 @@ export async function check(page) {
         return;
     }
     if (thisCheck !== checks) {
+        return;
+    }
+    if (module.unavailable) {
+        const text = compilerUnavailable(fileName(program));
+        say(text);
+        ended(text);
         return;
     }
     if (module.diagnostics !== undefined) {

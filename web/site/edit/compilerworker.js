@@ -1,9 +1,6 @@
-// Compiles a changed program in the page, off its thread: clang and lld,
-// built as WebAssembly (@yowasp/clang), compile the program's one file and
-// link it with the archives of the project's libraries, with the options
-// that the build gives the programs (compiler/build.json); then binaryen's
-// asyncify lets it wait for input and for the terminal, as wasm-opt
-// --asyncify lets the built programs.
+// Compiles a changed program in the page, off its thread, as pagecompile.js
+// does: clang and lld, built as WebAssembly (@yowasp/clang), and
+// binaryen.js, with the options of compiler/build.json.
 //
 // The compiler's files come from the site on the first compile, the large
 // ones compressed, and are kept in the browser's Cache Storage, one cache
@@ -13,15 +10,17 @@
 // The page sends { id, source, file, archives }: the compile's number, the
 // text of the program's file, its name, and the archives it links, as
 // programs.json gives them, and `step`, for a program stepped through
-// (compileprogram.js). The worker sends
+// (pagecompile.js makes its copy). The worker sends
 // { type: 'progress', done, total } while it fetches the compiler, in
-// bytes as they come from the site; then { id, type: 'compiled', wasm,
-// diagnostics } or { id, type: 'failed', diagnostics }, with clang's
-// messages in colour.
+// bytes as they come from the site; { id, type: 'compiling' } once it has
+// the compiler and starts; then { id, type: 'compiled', wasm, diagnostics }
+// or { id, type: 'failed', diagnostics, lacks, reason }, with clang's
+// messages in colour (see compile.js), or { id, type: 'unavailable',
+// message } when the compiler could not be fetched.
 
 import { joined } from '../bytes.js';
-import { compileProgram } from './compileprogram.js';
 import { put } from './filetree.js';
+import { compileProgram } from './pagecompile.js';
 
 const compilerUrl = new URL('../compiler/', self.location.href);
 const decoder = new TextDecoder();
@@ -100,8 +99,10 @@ async function moduleOf(text, url) {
     return import(URL.createObjectURL(new Blob([located], { type: 'text/javascript' })));
 }
 
-// Loads the compiler once, for all the compiles of this page.
-const tools = (async () => {
+// Loads the compiler once, for all the compiles of this page; one that
+// could not be fetched is fetched again by the next compile.
+let tools = null;
+const loadTools = async () => {
     const { sizes, bytesOf, uncompressed } = await compilerFiles();
     // The compiler fetches its files with the fetch that it finds when it
     // loads: the files are given from the cache.
@@ -122,84 +123,35 @@ const tools = (async () => {
     // Run with no command, it fetches and compiles its modules.
     await clang.runClang(null, {}, { fetchProgress: () => {} });
     return { clang, binaryen, build, headers, precompiled, bytesOf };
-})();
-
-// The commands that clang's driver gives for a compile and link (its -###
-// output: the compiler proper, then the linker), found on the first Run
-// of each program and run as they are on every later one, which spares
-// each Run a start of the driver.
-const commands = new Map();
-async function commandsOf(clang, args, files) {
-    const key = JSON.stringify(args);
-    if (!commands.has(key)) {
-        let output = '';
-        const collect = (bytes) => {
-            if (bytes !== null) {
-                output += decoder.decode(bytes, { stream: true });
-            }
-        };
-        await clang.runLLVM([args[0], '-###', ...args.slice(1)], files, { stdout: collect, stderr: collect });
-        // Each command is a line of quoted words, with \", \\ and \$ in
-        // them; the first word, empty, stands for the driver itself.
-        const wordsOf = (line) => [...line.matchAll(/ "((?:[^"\\]|\\.)*)"/g)]
-            .map((word) => word[1].replace(/\\(.)/g, '$1'));
-        const found = output.split('\n').filter((line) => line.startsWith(' "'))
-            .map((line) => wordsOf(line).filter((word, index) => index > 0 || word !== ''));
-        if (found.length === 0) {
-            throw new Error(output);  // what the driver said instead
-        }
-        commands.set(key, found);
-    }
-    return commands.get(key);
-}
-
-// Runs clang++ with `args` on `files`; gives { ok, files (those it made
-// too), stdout, stderr }.
-async function run(args, files) {
-    const { clang } = await tools;
-    const output = { stdout: '', stderr: '' };
-    const collect = (name) => {
-        const streamDecoder = new TextDecoder();
-        return (bytes) => {
-            if (bytes !== null) {
-                output[name] += streamDecoder.decode(bytes, { stream: true });
-            }
-        };
-    };
-    let made = files;
-    try {
-        for (const command of await commandsOf(clang, ['clang++', ...args], files)) {
-            made = await clang.runLLVM(command, made, { stdout: collect('stdout'), stderr: collect('stderr') });
-        }
-    } catch (error) {
-        if (error instanceof clang.Exit) {
-            return { ok: false, files: made, ...output };
-        }
-        throw error;
-    }
-    return { ok: true, files: made, ...output };
-}
+};
 
 // The precompiled preambles of the files stepped through (syntaxtree.js),
-// kept for this page.
+// kept for the worker's life.
 const preambles = new Map();
 
-async function compile({ source, file, archives, step }) {
-    const { binaryen, build, headers, precompiled, bytesOf } = await tools;
+async function compile({ id, source, file, archives, step }) {
+    tools ??= loadTools();
+    let loaded;
+    try {
+        loaded = await tools;
+    } catch (error) {
+        tools = null;
+        return { type: 'unavailable', message: error.message };
+    }
+    const { clang, binaryen, build, headers, precompiled, bytesOf } = loaded;
+    postMessage({ id, type: 'compiling' });
     const files = { ...headers, [build.precompiled.file]: precompiled };
     const archiveNames = archives.map((archive) => archive.split('/').pop());
-    for (const name of archiveNames) {
+    for (const name of [...archiveNames, ...build.libraries]) {
         files[name] = await bytesOf(name);
     }
-    return compileProgram({ source, file, step }, {
-        build, files, linking: [...archiveNames, ...build.link, '-o', 'program.wasm'], run, binaryen, preambles,
-    });
+    return compileProgram({ clang, binaryen, build, files, preambles }, { source, file, archives: archiveNames, step });
 }
 
 onmessage = async ({ data }) => {
     try {
         postMessage({ id: data.id, ...await compile(data) });
     } catch (error) {
-        postMessage({ id: data.id, type: 'failed', diagnostics: `${error.message}\r\n` });
+        postMessage({ id: data.id, type: 'failed', diagnostics: '', lacks: [], reason: error.message });
     }
 };

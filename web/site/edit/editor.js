@@ -7,7 +7,10 @@ import { tags } from '@lezer/highlight';
 import { cursorLineEnd, defaultKeymap, history, historyKeymap, isolateHistory, selectLineEnd } from '@codemirror/commands';
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
-import { breakpointLines, lineNumberClicks, showChosen, showPaused, stepMarks, valuesChangedEffect } from '../step/stepmarks.js';
+import {
+    changedSinceRun, lineNumberClicks, markedLine, placeBreakpoints, programBreakpoints, showChosen, showPaused, startRun,
+    stepMarks, valuesChangedEffect,
+} from '../step/stepmarks.js';
 
 // Light or dark, as the system prefers, and as it changes.
 const darkScheme = matchMedia('(prefers-color-scheme: dark)');
@@ -25,20 +28,31 @@ const darkTheme = [
         { tag: [tags.keyword, tags.controlKeyword, tags.modifier], color: '#d8a0f0' },
         { tag: [tags.string, tags.character], color: '#a8d88a' },
         { tag: [tags.number, tags.bool, tags.null], color: '#f0b080' },
-        { tag: tags.comment, color: '#9a9a9a', fontStyle: 'italic' },
+        { tag: tags.comment, color: '#a8a8a8', fontStyle: 'italic' },
         { tag: [tags.typeName, tags.standard(tags.typeName)], color: '#80c8f0' },
         { tag: [tags.processingInstruction, tags.meta], color: '#f0d070' },
         { tag: tags.invalid, color: '#ff8080' },
     ])),
 ];
-const lightTheme = syntaxHighlighting(defaultHighlightStyle);
+// CodeMirror's own colours, but for three that are too light to read on a
+// marked line (page.css's --mark), or on white.
+const lightTheme = [
+    syntaxHighlighting(HighlightStyle.define([
+        { tag: [tags.regexp, tags.escape, tags.special(tags.string)], color: '#b02e00' },
+        { tag: [tags.typeName, tags.namespace], color: '#006644' },
+        { tag: tags.invalid, color: '#c00' },
+    ])),
+    syntaxHighlighting(defaultHighlightStyle),
+];
 const schemeTheme = () => (darkScheme.matches ? darkTheme : lightTheme);
 
 export class Editor {
     // parent: the element to hold the editor; changed(text): told of each
-    // change; run(): Ctrl-Enter; breakpointsChanged(lines): told of each
-    // change of the breakpoints (stepmarks.js).
-    constructor({ parent, changed, run, breakpointsChanged = () => {} }) {
+    // change; shown(): told of each file shown; run(): Ctrl-Enter;
+    // breakpointsChanged(lines, moves): told of each change of the
+    // breakpoints (stepmarks.js).
+    constructor({ parent, changed, shown = () => {}, run, breakpointsChanged = () => {} }) {
+        this.shown = shown;
         this.theme = new Compartment();
         // While a program is paused, the value of a name (stepmarks.js).
         this.lookUp = () => null;
@@ -82,16 +96,38 @@ export class Editor {
             doc: text,
             extensions: [...this.extensions, EditorView.contentAttributes.of({ 'aria-label': label })],
         }));
+        this.shown();
     }
 
-    // The lines with a breakpoint; the line where a program stepped through
-    // is paused (null for none).
+    // What the editor shows of a program stepped through (stepmarks.js):
+    // the lines with a breakpoint, as the program's lines; that a run
+    // stepped starts from the text as it is; whether the text has changed
+    // since; the lines where it may pause, to which the breakpoints move
+    // (the moves); the line where it is paused (the program's line, null
+    // for none), which gives the editor's line that has it, as pausedLine
+    // does after edits.
     get breakpoints() {
-        return breakpointLines(this.view.state);
+        return programBreakpoints(this.view.state);
+    }
+
+    startRun() {
+        startRun(this.view);
+    }
+
+    get changedSinceRun() {
+        return changedSinceRun(this.view.state);
+    }
+
+    placeBreakpoints(stepLines) {
+        return placeBreakpoints(this.view, stepLines);
     }
 
     showPaused(line) {
-        showPaused(this.view, line);
+        return showPaused(this.view, line);
+    }
+
+    get pausedLine() {
+        return markedLine(this.view.state);
     }
 
     // The line of the frame chosen in the Variables panel.

@@ -9,35 +9,53 @@
 // { type: 'input', bytes } for each read the program asks for, and
 // { type: 'shown', count } as the terminal shows the output. The worker
 // sends { type: 'output', bytes }, { type: 'read', size }, and at the end
-// { type: 'exit', status } or { type: 'failed', message }.
+// { type: 'exit', status, aborted } (aborted: by abort(), as at an
+// exception that no handler takes) or { type: 'failed', message }.
 //
 // A program stepped through (start has `step: { breakpoints, how }`: the
 // breakpoints' lines, and whether it starts with Step or Continue) pauses
 // where pause.js says: the worker sends { type: 'paused', text } (step.h's
 // text, which step.js's pauseOf reads), and the page answers { type:
-// 'resume', how, breakpoints } ('step', 'over', 'out' or 'continue'); it
+// 'resume', how, breakpoints, depth } ('step', 'over', 'out' or
+// 'continue', from a pause at `depth`, the last one's if none); it
 // sends { type: 'breakpoints', lines } whenever they change, which the
-// worker writes into the program's memory when it next waits.
+// worker writes into the program's memory when it next waits. Before the
+// program first pauses, the worker sends { type: 'steplines', lines }: the
+// lines where it may pause, to which the breakpoints move.
 import { Pauses } from '../step/pause.js';
-import { Wasi } from './wasi.js';
+import { Wasi, abortSignal } from './wasi.js';
 
 // Output that the terminal has still to show before the program may write
 // more: many screens, and little enough that a program that writes without
-// end leaves the page free to answer.
+// end leaves the page free to answer. A write of more is sent in pieces of
+// that size, each once the terminal has room for it.
 const unshownLimit = 65536;
 let unshown = 0;
-let roomForOutput = null;  // resolves the write that waits
+let roomForOutput = null;  // called when the terminal has shown some
 let inputCame = null;  // resolves the read that waits
 
 const output = {
     write(bytes) {
-        postMessage({ type: 'output', bytes });
-        unshown += bytes.length;
-        if (unshown <= unshownLimit) {
+        let sent = 0;
+        const send = () => {
+            while (sent < bytes.length && unshown <= unshownLimit) {
+                const piece = bytes.slice(sent, sent + unshownLimit);
+                postMessage({ type: 'output', bytes: piece });
+                unshown += piece.length;
+                sent += piece.length;
+            }
+            return sent === bytes.length && unshown <= unshownLimit;
+        };
+        if (send()) {
             return undefined;
         }
         return new Promise((resolve) => {
-            roomForOutput = resolve;
+            roomForOutput = () => {
+                if (send()) {
+                    roomForOutput = null;
+                    resolve();
+                }
+            };
         });
     },
 };
@@ -67,11 +85,13 @@ async function start({ module, args, env, now, step: stepping }) {
     const startedAt = performance.now();
     const realTime = () => now + (performance.now() - startedAt);
     try {
-        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how);
+        pauses = stepping === undefined ? null : new Pauses(stepping.breakpoints, stepping.how,
+            (lines) => postMessage({ type: 'steplines', lines }));
         const wasi = new Wasi({
             args, env, stdin, stdout: output, stderr: output, realTime, step: pauses === null ? undefined : step,
         });
-        postMessage({ type: 'exit', status: await wasi.run(module) });
+        const status = await wasi.run(module);
+        postMessage({ type: 'exit', status, aborted: wasi.signal === abortSignal });
     } catch (error) {
         postMessage({ type: 'failed', message: error.message });
     }
@@ -82,7 +102,7 @@ onmessage = ({ data }) => {
         start(data);
     } else if (data.type === 'resume') {
         pauses.setBreakpoints(data.breakpoints);
-        pauses.resume(data.how);
+        pauses.resume(data.how, data.depth);
         resumed();
     } else if (data.type === 'breakpoints') {
         pauses?.setBreakpoints(data.lines);
@@ -90,9 +110,8 @@ onmessage = ({ data }) => {
         inputCame(data.bytes);
     } else if (data.type === 'shown') {
         unshown -= data.count;
-        if (roomForOutput !== null && unshown <= unshownLimit) {
-            roomForOutput();
-            roomForOutput = null;
+        if (unshown <= unshownLimit) {
+            roomForOutput?.();
         }
     }
 };

@@ -3,7 +3,7 @@
 // each in a worker of its own (programworker.js) with the terminal as its
 // standard streams; the status that says how the latest run stands, the
 // compiler's progress, and the note beside Run.
-import { compile, diagnosticsOf } from '../edit/compile.js';
+import { compile, compilerUnavailable, diagnosticsOf, stopCompile } from '../edit/compile.js';
 import { fetched, fileName, programModule, programNamed } from '../programs.js';
 import { compileStepped } from '../step/step.js';
 import { LineInput } from './lineinput.js';
@@ -40,10 +40,10 @@ export class Runs {
     // of the program shown; kept: the KeptChanges; stepping: the Stepping.
     constructor({ terminal, editor, reader, kept, stepping }) {
         Object.assign(this, { terminal, editor, reader, kept, stepping });
-        // The compiler's size, said before the first Run of a change fetches it.
+        // The compiler's size, all that the first Run of a change fetches (the
+        // build's total), said before it is fetched.
         fetched('compiler/files.json', 'json').then((manifest) => {
-            const bytes = Object.values(manifest.sizes).reduce((sum, size) => sum + size, 0);
-            this.#compilerSize = `${(bytes / 1e6).toFixed(1)} MB`;
+            this.#compilerSize = `${(manifest.total / 1e6).toFixed(1)} MB`;
             this.showNote();
         }, () => {});
         kept.addEventListener('change', () => this.showNote());
@@ -62,10 +62,12 @@ export class Runs {
     // wrote, and drawn it (in the next frame, after the terminal's own): a
     // program that waits for input has its prompt on the screen. data-run
     // counts the runs, so that a test tells this run's state from an earlier
-    // one's.
+    // one's, and data-shown the statuses shown, so that it tells a status
+    // shown again from the one before.
     // Only the latest status is shown, so that a program that reads line
     // after line does not flip it (and a screen reader's announcement) on each.
-    // Stop and End the input work only while a program runs.
+    // Stop works while a program runs or compiles, End the input only while
+    // a program runs.
     showStatus(state, text) {
         const thisRun = this.#runCount;
         const thisStatus = ++this.#latestStatus;
@@ -75,11 +77,12 @@ export class Runs {
             }
             this.#status.dataset.state = state;
             this.#status.dataset.run = String(thisRun);
+            this.#status.dataset.shown = String(thisStatus);
             if (this.#status.textContent !== text) {
                 this.#status.textContent = text;
             }
             const runs = state === 'running' || state === 'reading' || state === 'paused';
-            document.getElementById('stop').disabled = !runs;
+            document.getElementById('stop').disabled = !runs && state !== 'compiling';
             document.getElementById('end-input').disabled = !runs;
         }));
     }
@@ -132,10 +135,13 @@ export class Runs {
         return this.#runChange(shown, how, this.editor.text === this.kept.original(shown) ? null : this.editor.text);
     }
 
-    // Ends the program that runs, as Ctrl-C ends it at a terminal.
+    // Ends the program that runs, as Ctrl-C ends it at a terminal, or the
+    // compile.
     stop() {
         if (this.#running !== null) {
             this.#ended(this.#running, 130, `${this.#running.name} stopped (exit status 130)`);
+        } else {
+            stopCompile();
         }
     }
 
@@ -152,8 +158,10 @@ export class Runs {
     }
 
     // Ends the program that runs, if any, and makes the page ready for the
-    // next run: its number.
-    #nextRun(name) {
+    // next run, stepped through if `how` says how it starts: its number.
+    // The terminal takes the focus, but from the step controls, where the
+    // next Step is pressed.
+    #nextRun(name, how = null) {
         document.title = `${name} \u2013 Console programs`;
         for (const button of document.querySelectorAll('#programs button')) {
             button.setAttribute('aria-pressed', String(button.dataset.program === name));
@@ -165,21 +173,24 @@ export class Runs {
         }
         this.stepping.end();
         this.#again.hidden = true;
-        this.terminal.reset();
-        this.terminal.focus();
+        this.terminal.reset(how !== null);
+        if (how === null) {
+            this.terminal.focus();
+        }
         return ++this.#runCount;
     }
 
     // Starts the program `name` as the site has it, or the module given, made
     // from its changed source; stepped through when `how` says how it
-    // starts. `compiled` tells of the compile's warnings.
+    // starts. `compiled` tells of the compile's warnings and of what the
+    // program lacks in the page.
     async #start(name, changedModule, how = null, compiled = '') {
         // The program's calendar clock is the page's as it stood when the run
         // started, and goes on from there.
         const clockAtStart = Date.now();
         const startedAt = performance.now();
         this.#again.onclick = () => {
-            this.#nextRun(name);
+            this.#nextRun(name, how);
             this.#start(name, changedModule, how, compiled);
         };
         // The status names which runs: the change, or the original while a
@@ -202,6 +213,9 @@ export class Runs {
                 this.showStatus(state, text);
             }
         }, how);
+        if (how === null) {
+            this.stepping.runsPlain(title);
+        }
         const input = new LineInput({
             echo: (text) => this.terminal.write(text),
             // A program that answers a line and asks for the next at once
@@ -229,8 +243,10 @@ export class Runs {
                 worker.postMessage({ type: 'input', bytes: await input.read(data.size) });
             } else if (data.type === 'paused' && this.#running === thisRun) {
                 this.stepping.paused(data);
+            } else if (data.type === 'steplines' && this.#running === thisRun) {
+                this.stepping.stepLines(data);
             } else if (data.type === 'exit') {
-                ended(data.status);
+                ended(data.status, data.aborted ? `${title} aborted (exit status ${data.status})` : undefined);
             } else if (data.type === 'failed') {
                 ended(null, `${title} failed: ${data.message}`);
             }
@@ -253,11 +269,11 @@ export class Runs {
     async #runChange(name, how = null, source = this.kept.change(name)) {
         const program = await programNamed(name);
         if (source === null) {
-            this.#nextRun(name);
+            this.#nextRun(name, how);
             this.#start(name, undefined, how);
             return;
         }
-        const thisRun = this.#nextRun(name);
+        const thisRun = this.#nextRun(name, how);
         const kept = this.#compiledChanges.get(name);
         if (how === null && kept?.source === source) {
             this.#start(name, kept.module, how, kept.compiled);
@@ -269,26 +285,45 @@ export class Runs {
         document.getElementById('fetching-label').textContent = await compilerAtHand()
             ? 'Loading the compiler from this browser\'s cache:' : 'Fetching the compiler, once:';
         const compiling = how === null ? compile : compileStepped;
+        // Ctrl-C stops the compile, as Stop does.
+        this.terminal.input = { receive: (text) => text === '\x03' && this.stop() };
         const [result] = await Promise.all([
             compiling(program, source, (done, total) => this.showProgress(done, total)), this.reader.show(name)]);
         this.#fetchedCompiler = true;
         if (this.#runCount !== thisRun) {
             return;
         }
+        this.terminal.input = null;
+        document.getElementById('fetching').hidden = true;
+        if (result.type === 'unavailable') {
+            this.terminal.write(`${result.message}\r\n`);
+            this.showStatus('failed', compilerUnavailable(file));
+            this.#again.onclick = () => this.#runChange(name, how, source);
+            this.#again.hidden = false;
+            return;
+        }
         this.editor.mark(diagnosticsOf(result.diagnostics, file));
+        // What the program asks for that the page cannot give, and why the
+        // compiler failed, if it did, follow clang's messages.
+        this.terminal.write(result.diagnostics);
+        const notes = result.reason === undefined ? result.lacks : [`was not compiled: ${result.reason}`];
+        for (const words of notes) {
+            this.terminal.write(`\x1b[1m${file} ${words}.\x1b[0m\r\n`);
+        }
         if (result.type === 'failed') {
-            this.terminal.write(result.diagnostics);
-            this.showStatus('failed', `${file} does not compile`);
+            const lacks = result.lacks.length === 0 ? '' : `: it ${result.lacks.join(', and ')}`;
+            this.showStatus('failed', result.reason === undefined ? `${file} does not compile${lacks}`
+                : `${file} was not compiled: ${result.reason}`);
             this.showNote(marksNote);
             this.#again.onclick = () => this.#runChange(name, how, source);
             this.#again.hidden = false;
             return;
         }
         // Warnings come before the run, as clang writes them, and the status
-        // counts them.
+        // counts them, and says what of the program cannot work in the page.
         const warnings = diagnosticsOf(result.diagnostics, file).filter(({ severity }) => severity === 'warning').length;
-        const compiled = warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`;
-        this.terminal.write(result.diagnostics);
+        const compiled = [warnings === 0 ? '' : `compiled with ${warnings} warning${warnings === 1 ? '' : 's'}`,
+            ...result.lacks].filter((part) => part !== '').join('; ');
         const module = await WebAssembly.compile(result.wasm);
         if (how === null) {
             this.#compiledChanges.set(name, { source, module, compiled });

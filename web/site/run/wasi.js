@@ -1,7 +1,10 @@
-// The few calls of the WebAssembly System Interface (preview 1) that the
-// programs make, for a program run in a web page or under Node: three
-// standard streams, arguments and environment, the clocks, poll and exit.
-// There is no file system.
+// The WebAssembly System Interface (preview 1) for a program run in a web
+// page or under Node: three standard streams, arguments and environment,
+// the clocks, poll, randomness and exit. There is no file system and no
+// network: every other call of the interface answers as a system without
+// them would, so that a program that asks for a file, a directory or a
+// socket learns that it has none (there are no preopened directories, so
+// the C library finds no path it may open).
 //
 // A program waits for its standard input without blocking the page: it is
 // built with binaryen's asyncify (wasm-opt --asyncify), which lets fd_read,
@@ -9,8 +12,9 @@
 // and rewind it when the input, the room for output or the time has come.
 
 import { joined } from '../bytes.js';
+import { CppException, exceptionImports } from './exceptions.js';
 
-const errno = { success: 0, badf: 8, inval: 28, spipe: 70 };
+const errno = { success: 0, badf: 8, inval: 28, notdir: 54, notsock: 57, notsup: 58, spipe: 70 };
 const fileType = { unknown: 0, characterDevice: 2 };
 const rights = { fdRead: 1n << 1n, fdWrite: 1n << 6n, pollFdReadwrite: 1n << 27n };
 const clockId = { realtime: 0, monotonic: 1, processCputime: 2, threadCputime: 3 };
@@ -18,6 +22,18 @@ const eventType = { clock: 0, fdRead: 1, fdWrite: 2 };
 const subscriptionSize = 48;
 const eventSize = 32;
 const subscriptionClockAbstime = 1;
+const filestatSize = 64;
+const filestatTypeOffset = 16;
+const filestatLinksOffset = 24;
+const randomChunk = 65536;  // the most that crypto.getRandomValues fills at once
+// The signal of abort(), which ends the program as a shell reports it: with
+// status 128 and the signal's number (134).
+export const abortSignal = 6;
+
+const isStream = (fd) => fd === 0 || fd === 1 || fd === 2;
+// A call on a file descriptor that the standard streams answer with
+// `answer`, and any other descriptor with "bad file descriptor".
+const onStream = (answer) => (fd) => (isStream(fd) ? answer : errno.badf);
 
 // The states of asyncify's exported asyncify_get_state().
 const asyncifyUnwinding = 1;
@@ -38,11 +54,13 @@ const stackNeeded = 1024 * 1024;  // at least, for a program of the page
 
 const encoder = new TextEncoder();
 
-// Thrown by proc_exit: it ends the program, whatever it was doing.
+// Thrown by proc_exit and proc_raise: it ends the program, whatever it was
+// doing.
 class ProgramExit extends Error {
-    constructor(status) {
+    constructor(status, signal = null) {
         super(`exit status ${status}`);
         this.status = status;
+        this.signal = signal;
     }
 }
 
@@ -80,6 +98,7 @@ export class Wasi {
         this.terminal = terminal;
         this.realTime = realTime;
         this.instance = null;
+        this.signal = null;  // the signal that ended the program, if one did
         this.waiting = null;  // the promise that an unwound call waits for
         this.waitResult = undefined;  // what it gave, for the rewound call
         this.imports = { wasi_snapshot_preview1: this.#calls() };
@@ -101,6 +120,7 @@ export class Wasi {
     // Runs the program of `module` (a WebAssembly.Module built with
     // asyncify) to its end; gives its exit status.
     async run(module) {
+        this.imports.env = exceptionImports(module, () => this.instance.exports);
         for (const { module: from, name } of WebAssembly.Module.imports(module)) {
             if (!Object.hasOwn(this.imports, from) || !Object.hasOwn(this.imports[from], name)) {
                 throw new Error(`the program imports ${from}.${name}, which is not provided`);
@@ -115,9 +135,22 @@ export class Wasi {
         this.#view().setUint32(asyncData, asyncData + 8, true);
         this.#view().setUint32(asyncData + 4, asyncEnd, true);
 
+        const stackAtStart = exports.__stack_pointer.value;
+        let start = () => exports._start();
         try {
             for (;;) {
-                exports._start();
+                try {
+                    start();
+                } catch (error) {
+                    if (!(error instanceof CppException)) {
+                        throw error;
+                    }
+                    // No handler took it: std::terminate, as at a throw
+                    // that no handler takes.
+                    exports.__stack_pointer.value = stackAtStart;
+                    start = () => exports.exception_uncaught(error.header);
+                    continue;
+                }
                 if (exports.asyncify_get_state() !== asyncifyUnwinding) {
                     return 0;  // main returned 0 without calling exit()
                 }
@@ -128,6 +161,7 @@ export class Wasi {
             }
         } catch (error) {
             if (error instanceof ProgramExit) {
+                this.signal = error.signal;
                 return error.status;
             }
             if (exports.__stack_pointer.value < 0 || isEngineStackOverflow(error)) {
@@ -199,6 +233,10 @@ export class Wasi {
         return errno.success;
     }
 
+    #fileType() {
+        return this.terminal ? fileType.characterDevice : fileType.unknown;
+    }
+
     #nanoseconds(clock) {
         if (clock === clockId.realtime) {
             return BigInt(Math.round(this.realTime())) * 1_000_000n;
@@ -229,19 +267,61 @@ export class Wasi {
             },
 
             fd_fdstat_get: (fd, stat) => {
-                if (fd > 2) {
+                if (!isStream(fd)) {
                     return errno.badf;
                 }
                 const view = this.#view();
                 const base = rights.pollFdReadwrite | (fd === 0 ? rights.fdRead : rights.fdWrite);
-                view.setUint8(stat, this.terminal ? fileType.characterDevice : fileType.unknown);
+                view.setUint8(stat, this.#fileType());
                 view.setUint16(stat + 2, 0, true);
                 view.setBigUint64(stat + 8, base, true);
                 view.setBigUint64(stat + 16, 0n, true);
                 return errno.success;
             },
-            fd_close: (fd) => (fd > 2 ? errno.badf : errno.success),
-            fd_seek: (fd) => (fd > 2 ? errno.badf : errno.spipe),
+            fd_filestat_get: (fd, stat) => {
+                if (!isStream(fd)) {
+                    return errno.badf;
+                }
+                this.#bytes(stat, filestatSize).fill(0);
+                this.#view().setUint8(stat + filestatTypeOffset, this.#fileType());
+                this.#view().setBigUint64(stat + filestatLinksOffset, 1n, true);
+                return errno.success;
+            },
+            fd_close: onStream(errno.success),
+            // The streams are not files: they have no place to seek to,
+            // nothing to sync, no size, times or flags to set.
+            fd_seek: onStream(errno.spipe),
+            fd_tell: onStream(errno.spipe),
+            fd_pread: onStream(errno.spipe),
+            fd_pwrite: onStream(errno.spipe),
+            fd_advise: onStream(errno.spipe),
+            fd_allocate: onStream(errno.spipe),
+            fd_datasync: onStream(errno.inval),
+            fd_sync: onStream(errno.inval),
+            fd_filestat_set_size: onStream(errno.inval),
+            fd_filestat_set_times: onStream(errno.notsup),
+            fd_fdstat_set_flags: onStream(errno.notsup),
+            fd_fdstat_set_rights: onStream(errno.notsup),
+            fd_renumber: (fd, to) => (isStream(fd) && isStream(to) ? errno.notsup : errno.badf),
+            // No directory is open, and no stream is one.
+            fd_prestat_get: () => errno.badf,
+            fd_prestat_dir_name: () => errno.badf,
+            fd_readdir: onStream(errno.notdir),
+            path_create_directory: onStream(errno.notdir),
+            path_filestat_get: onStream(errno.notdir),
+            path_filestat_set_times: onStream(errno.notdir),
+            path_link: onStream(errno.notdir),
+            path_open: onStream(errno.notdir),
+            path_readlink: onStream(errno.notdir),
+            path_remove_directory: onStream(errno.notdir),
+            path_rename: onStream(errno.notdir),
+            path_symlink: (oldPath, oldPathLength, fd) => onStream(errno.notdir)(fd),
+            path_unlink_file: onStream(errno.notdir),
+            // Nor is any a socket.
+            sock_accept: onStream(errno.notsock),
+            sock_recv: onStream(errno.notsock),
+            sock_send: onStream(errno.notsock),
+            sock_shutdown: onStream(errno.notsock),
 
             fd_read: (fd, iovs, iovsCount, readCount) => {
                 if (fd !== 0) {
@@ -295,6 +375,18 @@ export class Wasi {
             proc_exit: (status) => {
                 throw new ProgramExit(status);
             },
+            // A signal ends the program, as one that has no handler does:
+            // the C library's emulation of signals calls a handler itself.
+            proc_raise: (signal) => {
+                throw new ProgramExit(128 + signal, signal);
+            },
+            sched_yield: () => errno.success,
+            random_get: (buffer, length) => {
+                for (let done = 0; done < length; done += randomChunk) {
+                    crypto.getRandomValues(this.#bytes(buffer + done, Math.min(randomChunk, length - done)));
+                }
+                return errno.success;
+            },
         };
     }
 
@@ -326,10 +418,14 @@ export class Wasi {
         if (ready.length > 0 || firstClock === null) {
             return ready;
         }
-        const milliseconds = Number(firstClock.timeout > 0n ? firstClock.timeout : 0n) / 1e6;
+        // A timer may fire a moment before its time, as the monotonic clock
+        // (performance.now) tells it: it is set again for the rest.
+        const end = performance.now() + Number(firstClock.timeout > 0n ? firstClock.timeout : 0n) / 1e6;
         return new Promise((resolve) => {
-            setTimeout(() => resolve([{ userdata: firstClock.userdata, type: eventType.clock, error: 0 }]),
-                milliseconds);
+            const wake = () => (performance.now() >= end
+                ? resolve([{ userdata: firstClock.userdata, type: eventType.clock, error: 0 }])
+                : setTimeout(wake, end - performance.now()));
+            wake();
         });
     }
 }

@@ -87,16 +87,19 @@ class Copy {
     }
 }
 
-// What the copy ends with: the globals for each pause, and each line's
-// subscripts.
+// What the copy ends with: the globals for each pause, each line's
+// subscripts, and the lines where the copy may pause, those of its steps.
 function ending(copy) {
     const globals = copy.globals.map(({ name, path, isReference }) =>
         ` __pagestep::${isReference ? 'reference' : 'named'}(__pagestep_out, ${JSON.stringify(name)}, ${path}, 0);`);
     const lines = [...copy.subscripts].map(([line, texts]) =>
         ` case ${line}: return ${JSON.stringify(`[${[...texts].join(',')}]`)};`);
+    const steps = new Set(copy.edits.flatMap(({ text }) =>
+        [...text.matchAll(/__pagestep_line\(__pagestep_f, (\d+),/g)].map((match) => Number(match[1]))));
     return `void __pagestep_globals(__pagestep::Writer& __pagestep_out) {${globals.join('')} }\n`
         + `const char* __pagestep_subscripts(__pagestep::Line __pagestep_line) { switch (__pagestep_line) {${lines.join('')}`
-        + ' default: return nullptr; } }\n';
+        + ' default: return nullptr; } }\n'
+        + `const __pagestep::Line __pagestep::stepLines[] = {${[...steps].sort((a, b) => a - b).map((line) => `${line}, `).join('')}0};\n`;
 }
 
 // clang names a location's file only where it differs from the location

@@ -6,32 +6,45 @@
 // steps. Where that says it may pause, it asks at(): a breakpoint's
 // line always pauses; past that, Step pauses at the next line, Step over
 // at the next line of the same call or of a caller, Step out at the next
-// line of a caller, and Continue nowhere else.
+// line of a caller, and Continue nowhere else. A breakpoint on a line
+// where the program cannot pause (a comment, a `}`) is on the next line
+// where it can (stepLines, which the program has), as the page shows it.
 // step.h's table, a byte for each line % 65536, and its bits.
 const lineTable = 65536;
 const runsOn = 1;
 const breakpoint = 2;
 
+// The breakpoints of `lines` each on the first of `stepLines` (in order)
+// at or after it; one after the last is left out.
+function placed(lines, stepLines) {
+    return lines.map((line) => stepLines.find((stepLine) => stepLine >= line)).filter((line) => line !== undefined);
+}
+
 export class Pauses {
-    // how: 'step' pauses at the first line, 'continue' at a breakpoint.
-    constructor(breakpoints = [], how = 'step') {
+    // how: 'step' pauses at the first line, 'continue' at a breakpoint;
+    // learned(stepLines) is told the lines where the program may pause
+    // when it first asks.
+    constructor(breakpoints = [], how = 'step', learned = () => {}) {
         this.breakpoints = new Set(breakpoints);
         this.how = how;
+        this.learned = learned;
         this.depth = 0;  // of the last pause
         this.fromDepth = 0;  // of the pause that Step over or out left
         this.memory = null;  // the program's, once it asks
         this.state = 0;
+        this.stepLines = null;  // likewise
     }
 
-    // how: 'step', 'over', 'out' or 'continue', from the last pause.
-    resume(how) {
+    // how: 'step', 'over', 'out' or 'continue', from the last pause, or
+    // from an earlier one at `fromDepth` that the page went back to.
+    resume(how, fromDepth = this.depth) {
         this.how = how;
-        this.fromDepth = this.depth;
+        this.fromDepth = fromDepth;
         this.#write();
     }
 
     setBreakpoints(lines) {
-        this.breakpoints = new Set(lines);
+        this.breakpoints = new Set(this.stepLines === null ? lines : placed(lines, this.stepLines));
         this.#write();
     }
 
@@ -41,7 +54,13 @@ export class Pauses {
         if (this.memory === null) {
             this.memory = memory;
             this.state = state;
-            this.#write();
+            const view = new DataView(memory.buffer);
+            this.stepLines = [];
+            for (let at = view.getUint32(state + 8, true); view.getInt32(at, true) !== 0; at += 4) {
+                this.stepLines.push(view.getInt32(at, true));
+            }
+            this.learned(this.stepLines);
+            this.setBreakpoints([...this.breakpoints]);
         }
         const pauses = this.breakpoints.has(line) || this.how === 'step'
             || (this.how === 'over' && depth <= this.fromDepth)

@@ -49,14 +49,19 @@ int __pagestep_flush(void* stream) __asm__("fflush");
 // at a breakpoint; and the depth of call (1 for the outermost) down to
 // which every line pauses while it steps. All lines start as neither: the
 // first asks the page.
+// The page reads stepLines, the lines where the program may pause, in
+// order and ending with 0 (written at the end of the copy), so that a
+// breakpoint elsewhere moves to the next of them.
 constexpr unsigned char runsOn = 1;
 constexpr unsigned char breakpoint = 2;
+extern const Line stepLines[];
 struct State {
     int pauseDepth;
     unsigned char* lines;
+    const Line* stepLines;
 };
 inline unsigned char lines[65536];
-inline State state{0x7fffffff, lines};
+inline State state{0x7fffffff, lines, stepLines};
 
 // The text of a pause, as JSON, given to the page in parts.
 class Writer {
@@ -155,7 +160,9 @@ public:
         __pagestep_pause(buffer_, used_, 1);
         used_ = 0;
         isFirst_ = true;
+        shown = 0;
     }
+    Size shown = 0;  // elements, of the whole pause
 
 private:
     void decimal(unsigned __int128 magnitude, bool isNegative)
@@ -186,10 +193,13 @@ private:
 };
 
 // How much of a value a pause shows: the elements of an array or a
-// container, the bytes of a text, and how deep within elements and members.
+// container, the bytes of a text, and how deep within elements and members;
+// and the elements of all its values together (a 300 by 300 matrix would
+// take 40,000, and the pause a fifth of a second).
 constexpr Size shownElements = 200;
 constexpr Size shownBytes = 1000;
 constexpr int shownNesting = 6;
+constexpr Size shownInAll = 4000;
 
 template <typename T>
 struct Unqualified {
@@ -403,9 +413,10 @@ void elements(Writer& out, const T& range, Size length, int nesting)
     out.open('[');
     Size index = 0;
     for (const auto& each : range) {
-        if (index == shownElements || nesting >= shownNesting) {
+        if (index == shownElements || nesting >= shownNesting || out.shown == shownInAll) {
             break;
         }
+        ++out.shown;
         element(out, index++, each, nesting + 1);
     }
     out.close(']');
@@ -637,8 +648,12 @@ namespace __pagestep {
 
 // A line where the program may pause: whether the page pauses it there;
 // if so, the output written out, then the text of every call from the
-// innermost out, and of the globals.
-[[gnu::noinline]] inline void reached(const Frame& paused)
+// innermost out, and of the globals. It throws nothing: a function of the
+// program whose own calls throw nothing is then compiled as one that
+// throws nothing, and a call of it is a plain call, where it would else go
+// through the page's exceptions (site/run/exceptions.js), since each
+// call's frame has a destructor to run.
+[[gnu::noinline]] inline void reached(const Frame& paused) noexcept
 {
     const bool isBreakpoint = (lines[paused.line & 0xFFFF] & breakpoint) != 0;
     if ((!isBreakpoint && paused.depth > state.pauseDepth) ||

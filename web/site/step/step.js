@@ -1,13 +1,16 @@
 // Stepping through a program in the page: Step, Step over, Step out and
 // Continue, the line where the program is paused (marked in the editor,
 // stepmarks.js), and the Variables panel (panel.js), with each pause told
-// in its live region. The program stepped is a copy of its file with a
-// call before each statement (instrument.js, step.h): the build makes the
+// in its live region; Step back, Continue back and the timeline go back to
+// the pauses kept (history.js), and on from there through them. The
+// program stepped is a copy of its file with a call before each statement
+// (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
 import { compile } from '../edit/compile.js';
 import { Panel, announcementOf, changesOf } from './panel.js';
+import { History } from './history.js';
 
 // A pause, as step.h writes it (JSON), in the form the page shows:
 //
@@ -80,7 +83,11 @@ function decimal(number, precision) {
     return String(number);
 }
 
-const listed = (parts, length) => `{${parts.slice(0, shownElements).join(', ')}${length > shownElements ? ', ...' : ''}}`;
+// The elements shown, and `...` for those that the pause or the text leaves out.
+const listed = (parts, length) => {
+    const shown = parts.slice(0, shownElements);
+    return `{${[...shown, ...(length > shown.length ? ['...'] : [])].join(', ')}}`;
+};
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {
@@ -141,56 +148,40 @@ function textOf(value) {
     }
 }
 
-// A pause's values as rows of a name and a text, for the tests that
-// compare them: a heading row (no name) for the innermost call and its
-// variables, one for the globals; each variable a row, then its elements
-// (a[1], sales[1][2]) and members (entry.totalCash, this->count) at a
-// depth of their own. The Variables panel draws a pause (panel.js).
-export function rowsOf(pause) {
-    const rows = [{ depth: 0, name: '', value: pause.function }];
-    const add = (value, name, depth) => {
-        rows.push({ depth, name, value: value.text });
-        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
-        const join = value.pointee !== undefined ? '->' : '.';
-        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
-            add(element, `${name}[${element.index}]`, depth + 1);
-        }
-        for (const member of inner.members ?? []) {
-            add(member, `${name}${join}${member.name}`, depth + 1);
-        }
-    };
-    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
-    rows.push({ depth: 0, name: '', value: 'globals' });
-    pause.globals.forEach((value) => add(value, value.name, 0));
-    return rows;
-}
-
 // Compiles the copy of a changed program that is stepped through
 // (compilerworker.js), and gives what compile() gives: the diagnostics
 // are those of the learner's file as it is.
 export const compileStepped = (program, source, onProgress) => compile(program, source, onProgress, { step: true });
 
-const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8' };
+const keys = { step: 'F10', over: 'Shift+F10', out: 'Shift+F11', continue: 'F8', back: 'F7', continueBack: 'Shift+F8' };
 
 export class Stepping {
-    // editor: the page's Editor; start(how): starts the shown program,
-    // stepped, pausing at its first line ('step') or at a breakpoint
-    // ('continue').
-    constructor({ editor, start }) {
+    // editor: the page's Editor; terminal: its TerminalPane; start(how):
+    // starts the shown program, stepped, pausing at its first line ('step')
+    // or at a breakpoint ('continue').
+    constructor({ editor, terminal, start }) {
         this.editor = editor;
+        this.terminal = terminal;
         this.start = start;
         this.isReady = false;  // until a program is shown
         this.session = null;  // the program stepped now
+        this.plainRun = null;  // the title of the program that runs, not stepped
         this.buttons = {
             step: document.getElementById('step'),
             over: document.getElementById('step-over'),
             out: document.getElementById('step-out'),
             continue: document.getElementById('continue'),
+            back: document.getElementById('step-back'),
+            continueBack: document.getElementById('continue-back'),
         };
+        this.timeline = document.getElementById('timeline');
+        this.timelineText = document.getElementById('timeline-text');
+        this.timeline.addEventListener('input', () => this.#show(this.timeline.valueAsNumber - 1));
         this.panel = document.getElementById('variables');
         this.note = document.getElementById('variables-note');
         this.frames = new Panel(document.getElementById('frames'), { choose: (line) => editor.showChosen(line) });
         editor.lookUp = (name) => this.frames.valueOf(name);
+        this.noteAtStart = this.note.textContent;
         for (const [how, button] of Object.entries(this.buttons)) {
             button.addEventListener('click', () => this.#press(how));
         }
@@ -213,7 +204,12 @@ export class Stepping {
     // takes.
     begin(worker, title, showStatus, how) {
         this.end();
-        this.session = { worker, title, showStatus, paused: false, pause: null };
+        // showing: the index of the pause shown, or being read to be shown;
+        // shown: that pause, once shown, as pauseOf gives it; word: what the
+        // note says at the next pause.
+        this.session = {
+            worker, title, showStatus, paused: false, history: new History(), showing: -1, shown: null, word: '',
+        };
         document.body.dataset.stepping = 'true';
         this.#enable();
         this.note.textContent = `${title} is starting.`;
@@ -221,41 +217,135 @@ export class Stepping {
     }
 
     // The worker's { type: 'paused', text }: the pause's text (pauseOf).
-    paused({ text }) {
+    async paused({ text }) {
         const session = this.session;
         const pause = pauseOf(text);
-        const { line } = pause;
         session.paused = true;
-        // The pauses counted, and the line of the last, for the page's tests.
-        this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        const index = session.history.add(text, {
+            line: pause.line, depth: pause.frames.length, written: this.terminal.writtenLength,
+        });
+        if (await this.#show(index, pause)) {
+            // The pauses counted, for the page's tests.
+            this.panel.dataset.pauses = String(Number(this.panel.dataset.pauses) + 1);
+        }
+    }
+
+    // Shows pause `index` of those kept (`pause`, if given, as pauseOf
+    // gives it): its line, its variables with what changed since the pause
+    // before, the terminal as it stood then, and where it stands in the
+    // timeline. Gives whether it was shown: not if another pause was asked
+    // for meanwhile, or the run ended.
+    async #show(index, pause) {
+        const session = this.session;
+        const { history } = session;
+        session.showing = index;
+        const pauseAt = async (at) => (at === session.shown?.index ? session.shown.pause : pauseOf(await history.text(at)));
+        const [shown, before] = await Promise.all([pause ?? pauseAt(index), index > 0 ? pauseAt(index - 1) : null]);
+        if (this.session !== session || session.showing !== index) {
+            return false;
+        }
+        session.shown = { index, pause: shown };
+        this.terminal.showWritten(history.written(index));
+        // The line marked is the editor's line that has the program's line.
+        const line = this.editor.showPaused(shown.line);
+        // The line shown, its place among the pauses and the bytes kept of
+        // them, for the page's tests and benchmark.
         this.panel.dataset.line = String(line);
-        this.editor.showPaused(line);
-        this.frames.show(pause, session.pause);
-        this.#announce(announcementOf(pause, changesOf(pause, session.pause)));
-        session.pause = pause;
+        this.panel.dataset.at = String(index + 1);
+        this.panel.dataset.kept = String(history.bytes + this.terminal.writtenLength);
+        this.frames.show(shown, before);
+        this.function = shown.function;
+        this.#announce([announcementOf(shown, changesOf(shown, before)), session.word].filter(Boolean).join(' '));
+        session.word = '';
         this.editor.valuesChanged();
-        session.showStatus('paused', `${session.title} is paused at line ${line} in ${pause.function}`);
+        this.#showPause();
+        this.timeline.max = String(history.length);
+        this.timeline.value = String(index + 1);
+        this.timelineText.value = `${index + 1} of ${history.length}`;
+        this.timeline.setAttribute('aria-valuetext', `pause ${index + 1} of ${history.length}, line ${line}`);
         this.#enable();
+        return true;
+    }
+
+    // The source was edited: a program paused says that it runs the source
+    // as it was.
+    edited() {
+        if (this.session?.paused) {
+            this.#showPause();
+        }
+    }
+
+    #showPause() {
+        const { title, showStatus } = this.session;
+        const line = this.editor.pausedLine;
+        const where = this.function === '' ? '' : ` in ${this.function}`;
+        const changed = this.editor.changedSinceRun
+            ? '. The source has changed since it started: this run goes on as it was, and the change takes effect at the next Run'
+            : '';
+        showStatus('paused', `${title} is paused at line ${line}${where}${changed}`);
+    }
+
+    // The worker's { type: 'steplines', lines }: the lines where the
+    // program may pause, to which the breakpoints move.
+    stepLines({ lines }) {
+        this.#sayMoves(this.editor.placeBreakpoints(lines));
+    }
+
+    // A program runs that is not stepped, under the name `title`.
+    runsPlain(title) {
+        this.plainRun = title;
     }
 
     // The run ended, or another began: nothing is paused.
     end() {
+        if (this.plainRun !== null && this.note.textContent === this.#plainWord()) {
+            this.note.textContent = this.noteAtStart;
+        }
+        this.plainRun = null;
         if (this.session === null) {
             return;
         }
         this.session = null;
         document.body.dataset.stepping = 'false';
         this.editor.showPaused(null);
+        this.editor.placeBreakpoints(null);
         this.frames.clear();
         this.editor.valuesChanged();
+        this.timelineText.value = '0 of 0';
         this.#announce('The program ended.');
         this.#enable();
     }
 
-    // The breakpoints changed: a program that runs learns of them as soon
-    // as it waits, for input or the terminal.
-    breakpointsChanged(lines) {
+    // The breakpoints changed (`moves`, as the editor's placeBreakpoints
+    // gives them): a program stepped learns of them as soon as it waits,
+    // for input or the terminal; one that is not stepped has none, and the
+    // note says so.
+    breakpointsChanged(lines, moves) {
         this.session?.worker.postMessage({ type: 'breakpoints', lines });
+        this.#sayMoves(moves);
+        if (this.plainRun !== null && lines.length > 0) {
+            this.note.textContent = this.#plainWord();
+        }
+    }
+
+    #plainWord() {
+        return `${this.plainRun} runs without stepping, and does not stop at breakpoints: `
+            + 'Continue (F8) runs it again, stepped, to the first.';
+    }
+
+    // The note says where the breakpoints moved, now and, while the
+    // program runs, at its next pause.
+    #sayMoves(moves) {
+        if (moves.length === 0) {
+            return;
+        }
+        const word = moves.map(({ from, to }) => (to === null
+            ? `Line ${from} has no statement, nor any line after it: it takes no breakpoint.`
+            : `Line ${from} has no statement: its breakpoint is on line ${to}, the next line that has one.`)).join(' ');
+        this.note.textContent = word;
+        if (this.session !== null && !this.session.paused) {
+            this.session.word = word;
+        }
     }
 
     // A program is shown: Step and Continue can start it.
@@ -264,8 +354,10 @@ export class Stepping {
         this.#enable();
     }
 
-    // Step, Step over, Step out or Continue: from a pause; Step and
-    // Continue also from the start.
+    // Step, Step over, Step out or Continue: from a pause, through the
+    // pauses kept after the one shown, and on from the last; Step and
+    // Continue also from the start. Step back and Continue back: to the
+    // pause before, or the last at a breakpoint.
     #press(how) {
         if (this.buttons[how].disabled) {
             return;
@@ -273,6 +365,7 @@ export class Stepping {
         const session = this.session;
         if (session === null) {
             if (how === 'step' || how === 'continue') {
+                this.editor.startRun();
                 this.start(how);
             }
             return;
@@ -280,8 +373,17 @@ export class Stepping {
         if (!session.paused) {
             return;
         }
+        const { history, showing } = session;
+        const { breakpoints } = this.editor;
+        const next = how === 'back' ? showing - 1 : how === 'continueBack' ? history.previousBreakpoint(showing, breakpoints)
+            : history.next(showing, how, breakpoints);
+        if (next >= 0) {
+            this.#show(next);
+            return;
+        }
         session.paused = false;
-        session.worker.postMessage({ type: 'resume', how, breakpoints: this.editor.breakpoints });
+        this.terminal.showWritten(this.terminal.writtenLength);
+        session.worker.postMessage({ type: 'resume', how, breakpoints, depth: history.depth(showing) });
         session.showStatus('running', `${session.title} is running`);
         this.#enable();
     }
@@ -290,6 +392,10 @@ export class Stepping {
         const isPaused = this.session?.paused ?? false;
         this.buttons.over.disabled = !isPaused;
         this.buttons.out.disabled = !isPaused;
+        const canGoBack = isPaused && this.session.showing > 0;
+        this.buttons.back.disabled = !canGoBack;
+        this.buttons.continueBack.disabled = !canGoBack;
+        this.timeline.disabled = !isPaused;
         const canStart = this.isReady && this.session === null;
         this.buttons.step.disabled = !canStart && !isPaused;
         this.buttons.continue.disabled = !canStart && !isPaused;

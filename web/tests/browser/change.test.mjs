@@ -5,7 +5,7 @@
 // fresh profile and kept, and a damaged one; Download, and Open from the
 // chooser and by a drop, with the files that are refused.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { addressOf } from '../../site/change/address.js';
@@ -45,9 +45,10 @@ const checkShown = `(() => {
 
 describe(`checking, sharing and saving a change in ${engine}`, { skip }, () => {
     let browser;
+    let folder;
     let close;
     before(async () => {
-        ({ browser, close } = await openSite({ copy: true, address: '#caseconv' }));
+        ({ browser, folder, close } = await openSite({ copy: true, address: '#caseconv' }));
         await settled(browser, 0, ['reading']);
     });
     after(() => close?.());
@@ -102,6 +103,60 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip }, () => {
         await edit("if (*c >= 'a' && *c <= 'z' && *c != 'e') {", upper);
     });
 
+    test('a check says which source it is for, and once that changes, that it may no longer hold', async () => {
+        const upper = "if (*c >= 'a' && *c <= 'z') {";
+        const broken = "if (*c >= 'a' && *c <= 'y') {";
+        const said = `({ for: document.getElementById('check-for').textContent, stale: !document.getElementById('check-stale').hidden })`;
+        await edit(upper, broken);
+        let seen = await check();
+        assert.notEqual(seen.summary, `${caseCount} of ${caseCount} cases give the expected screen`);
+        assert.deepEqual(await browser.evaluate(said), { for: 'For caseconv.cpp as you changed it.', stale: false });
+        // Mended, and run: the failures shown are no longer true.
+        await edit(broken, upper);
+        await browser.waitFor(said, { until: ({ stale }) => stale, what: 'the check marked stale' });
+        const { run } = await browser.evaluate(shown);
+        await browser.click('#run-source');
+        await settled(browser, run, ['reading']);
+        assert.equal((await browser.evaluate(said)).stale, true);
+        seen = await check();
+        assert.equal(seen.summary, `${caseCount} of ${caseCount} cases give the expected screen`);
+        assert.deepEqual(await browser.evaluate(said), { for: 'For caseconv.cpp as the site has it.', stale: false });
+        // Another program shown: the check was not of it.
+        await browser.click(programButton('floatsum'));
+        await browser.waitFor(said, { until: ({ stale }) => stale, what: 'the check marked stale for floatsum' });
+        await browser.click(programButton('caseconv'));
+        await browser.waitFor(`document.querySelector('#source-tab').textContent === 'caseconv.cpp'`, { what: "caseconv's source" });
+        assert.equal((await browser.evaluate(said)).stale, false);
+        await browser.waitFor(`document.getElementById('status').textContent === 'caseconv waits for input'`);
+    });
+
+    test('a screen longer than the expected one differs, a case skipped is not counted, and wide screens show whole', async () => {
+        // The site's cases of salestable, the first expecting a line less than
+        // the program writes, the second in a character set that the page lacks.
+        const cases = casesOf('salestable');
+        const screen = Buffer.from(cases[0].output, 'base64').toString();
+        cases[0].output = Buffer.from(screen.slice(0, screen.lastIndexOf('\n', screen.length - 2) + 1)).toString('base64');
+        cases[1].locale = 'en_US.IBM437';
+        writeFileSync(join(folder, 'cases', 'salestable.json'), JSON.stringify(cases));
+        const { run } = await browser.evaluate(shown);
+        await browser.click(programButton('salestable'));
+        await settled(browser, run, ['reading']);
+        try {
+            const seen = await check();
+            assert.equal(seen.summary, `${cases.length - 2} of ${cases.length - 1} cases give the expected screen`);
+            assert.deepEqual(seen.cases.map(({ name }) => name), [cases[0].name]);
+            assert.match(await browser.evaluate(`document.querySelector('#check-results .skipped').textContent`),
+                new RegExp(`^Skipped, not counted: ${cases[1].name}, as it runs in the locale en_US.IBM437`));
+            // Both screens are readable whole, none of the report's columns cut.
+            assert.deepEqual(await browser.evaluate(`[...document.querySelectorAll('#check-results .sides pre')]
+                .filter((shownScreen) => shownScreen.scrollWidth > shownScreen.clientWidth).map(({ className }) => className)`), []);
+        } finally {
+            writeFileSync(join(folder, 'cases', 'salestable.json'), JSON.stringify(casesOf('salestable')));
+            await browser.click(programButton('caseconv'));
+            await browser.waitFor(`document.getElementById('status').textContent === 'caseconv waits for input'`);
+        }
+    });
+
     test('a case that never ends is shown as such, and the others are checked', async () => {
         const loop = 'for (volatile unsigned spin = 0; *c == \'{\'; spin = spin + 1) {\n        }\n        ';
         await edit("if (*c >= 'a'", `${loop}if (*c >= 'a'`);
@@ -119,6 +174,7 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip }, () => {
         assert.equal(seen.summary, 'caseconv.cpp does not compile, so it cannot be checked: Run shows why.');
         assert.deepEqual(seen.cases, []);
         await edit('return console::finish()', 'return console::finish();');
+        await browser.waitFor(`!document.getElementById('check-stale').hidden`, { what: 'the check marked stale' });
     });
 
     test('a link carries the change to a fresh profile, where it runs, and is kept as the change there', async () => {
@@ -128,7 +184,12 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip }, () => {
         const link = await browser.waitFor(`${visible('share-link')} && document.getElementById('share-link').value`,
             { until: Boolean, what: 'the link to be shown' });
         assert.match(link, /#caseconv\?source=[A-Za-z0-9_-]+$/);
-        assert.match(await browser.evaluate(message), /^The link below carries your change of caseconv[;.] /);
+        // The message comes once the clipboard has taken the link, or refused it.
+        await browser.waitFor(message, {
+            until: (text) => ['; it is on the clipboard.', '. The browser did not let the page put it on the clipboard: copy it from there.']
+                .some((end) => text === `The link below carries your change of caseconv${end}`),
+            what: "Share's message",
+        });
         // The same link cut short, and with a character of its source changed.
         const data = link.split('?source=')[1];
         const at = link.length - Math.floor(data.length / 2);
@@ -251,5 +312,18 @@ describe(`checking, sharing and saving a change in ${engine}`, { skip }, () => {
             `// opened by the chooser\n${original.replace('Enter a string: ', 'Opened line: ')}`);
         await browser.click('#reset');
         assert.equal(await browser.evaluate(editorText), original);
+    });
+
+    test('Open refuses a text with a NUL byte, and reads one in Latin-1 as such, saying so', async () => {
+        await give('chooser', 'nul.cpp', 'new TextEncoder().encode("int main() {}\\0\\n")');
+        await browser.waitFor(`${message} === 'nul.cpp is not a text file: it is not opened, and the editor keeps its source.'`,
+            { what: 'the file with a NUL byte refused' });
+        assert.equal(await browser.evaluate(editorText), original);
+        await give('chooser', 'latin.cpp', `new Uint8Array([...new TextEncoder().encode('// caf'), 0xe9, 0x0a])`);
+        await browser.waitFor(`${message} === 'Opened latin.cpp in the editor as your change of caseconv (Ctrl-Z takes it back). `
+            + `It is not UTF-8: it was read as Windows-1252 (Latin-1), and is kept as UTF-8; check its accented letters.'`,
+        { what: 'the Latin-1 file opened' });
+        assert.equal(await browser.evaluate(editorText), '// caf\u00e9\n');
+        await browser.click('#reset');
     });
 });

@@ -9,10 +9,11 @@
 //   engines                    their names: chromium, firefox, webkit
 //   unavailable(engine)        why the engine cannot run here, or null
 //   serve(folder)              { url, close() }: the folder served on 127.0.0.1
-//   launch(engine, { width, height, touch })
+//   launch(engine, { width, height, touch, colorScheme })
 //                              a browser whose page is width x height (in
 //                              WebKit at least 447 wide); touch emulation
-//                              where the engine has it (Chromium)
+//                              where the engine has it (Chromium); a system
+//                              that prefers a 'light' or 'dark' scheme
 //   browser.open(url)          loads the page
 //   browser.evaluate(expression)
 //                              the expression's value in the page (awaited,
@@ -104,11 +105,14 @@ const namedKeys = {
     Escape: { webdriver: '\uE00C', key: 'Escape', code: 'Escape', keyCode: 27 },
     Control: { webdriver: '\uE009', key: 'Control', code: 'ControlLeft', keyCode: 17, modifier: 2 },
     Shift: { webdriver: '\uE008', key: 'Shift', code: 'ShiftLeft', keyCode: 16, modifier: 8 },
+    F7: { webdriver: '\uE037', key: 'F7', code: 'F7', keyCode: 118 },
     F8: { webdriver: '\uE038', key: 'F8', code: 'F8', keyCode: 119 },
     F9: { webdriver: '\uE039', key: 'F9', code: 'F9', keyCode: 120 },
     F10: { webdriver: '\uE03A', key: 'F10', code: 'F10', keyCode: 121 },
     F11: { webdriver: '\uE03B', key: 'F11', code: 'F11', keyCode: 122 },
     Alt: { webdriver: '\uE00A', key: 'Alt', code: 'AltLeft', keyCode: 18, modifier: 1 },
+    PageUp: { webdriver: '\uE00E', key: 'PageUp', code: 'PageUp', keyCode: 33 },
+    PageDown: { webdriver: '\uE00F', key: 'PageDown', code: 'PageDown', keyCode: 34 },
     End: { webdriver: '\uE010', key: 'End', code: 'End', keyCode: 35 },
     Home: { webdriver: '\uE011', key: 'Home', code: 'Home', keyCode: 36 },
     ArrowLeft: { webdriver: '\uE012', key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37 },
@@ -213,7 +217,7 @@ const parts = {
             }
             return listening(program('CHROMIUM'), [...flags, 'about:blank'], /DevTools listening on (ws:\S+)/);
         },
-        async attach({ address }, { width, height, touch }) {
+        async attach({ address }, { width, height, touch, colorScheme }) {
             // Leaving a page that asks first is confirmed, as a person
             // who leaves it confirms.
             let page;
@@ -228,6 +232,7 @@ const parts = {
             await page('Page.enable');
             await page('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: touch });
             await page('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: 5 });
+            await page('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: colorScheme }] });
             return {
                 navigate: (url) => page('Page.navigate', { url }),
                 async evaluate(expression) {
@@ -253,6 +258,8 @@ const parts = {
                     }
                 },
                 async clickAt(x, y) {
+                    // The mouse moves there first, as a person's does.
+                    await page('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
                     for (const type of ['mousePressed', 'mouseReleased']) {
                         await page('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
                     }
@@ -288,10 +295,14 @@ const parts = {
         },
     },
 
+    // Firefox takes the system's scheme from a preference in its profile.
     firefox: {
-        start: (profile) => listening(program('FIREFOX'),
-            ['--headless', '--no-remote', '--profile', profile, '--remote-debugging-port=0', 'about:blank'],
-            /WebDriver BiDi listening on (ws:\S+)/),
+        start(profile, { colorScheme }) {
+            writeFileSync(join(profile, 'user.js'), `user_pref("ui.systemUsesDarkTheme", ${colorScheme === 'dark' ? 1 : 0});\n`);
+            return listening(program('FIREFOX'),
+                ['--headless', '--no-remote', '--profile', profile, '--remote-debugging-port=0', 'about:blank'],
+                /WebDriver BiDi listening on (ws:\S+)/);
+        },
         async attach({ address }, { width, height }) {
             const send = await connect(`${await address}/session`);
             await send('session.new', { capabilities: {} });
@@ -321,13 +332,15 @@ const parts = {
     // in its automation mode unless MINIBROWSER names another, and
     // MiniBrowser keeps its data where the XDG folders say: in the profile.
     // Its window holds a toolbar above the page, and is at least 447 pixels
-    // wide.
+    // wide. WebKitGTK takes the system's scheme from GTK's theme, whose
+    // dark variant GTK_THEME names.
     webkit: {
-        async start(profile) {
+        async start(profile, { colorScheme }) {
             const port = await freePort();
             const browser = spawn(program('XVFB_RUN'), ['--auto-servernum', program('WEBKIT_DRIVER'), `--port=${port}`], {
                 stdio: 'ignore', detached: true,
-                env: { ...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile },
+                env: { ...process.env, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile, XDG_DATA_HOME: profile,
+                    GTK_THEME: colorScheme === 'dark' ? 'Adwaita:dark' : 'Adwaita' },
             });
             return { browser, port, kill: () => browser.exitCode === null && process.kill(-browser.pid, 'SIGTERM') };
         },
@@ -380,11 +393,11 @@ function freePort() {
     });
 }
 
-export async function launch(engine, { width = 1280, height = 800, touch = false } = {}) {
+export async function launch(engine, { width = 1280, height = 800, touch = false, colorScheme = 'light' } = {}) {
     const profile = mkdtempSync(join(tmpdir(), `page-${engine}-`));
-    const started = await parts[engine].start(profile);
+    const started = await parts[engine].start(profile, { colorScheme });
     try {
-        return new Browser(started, await parts[engine].attach(started, { width, height, touch }), profile);
+        return new Browser(started, await parts[engine].attach(started, { width, height, touch, colorScheme }), profile);
     } catch (error) {
         started.kill();
         await ended(started, profile);

@@ -2,14 +2,19 @@
 // a browser engine (ENGINE, see driver.mjs), from a copy of the site served
 // on 127.0.0.1: a changed prompt, a syntax error with its mark, a program
 // that asks for more than the standard streams, the clocks and its
-// arguments, an endless loop stopped by Stop and by Ctrl-C, a stack of a
-// native program's size and its overflow, and, once the compiler's files
-// are gone from the site, a second Run and a reload that compile all the
-// same from the browser's cache, and Reset.
+// arguments, an endless loop stopped by Stop and by Ctrl-C, a write of
+// 64 MB stopped, a stack of a native program's size and its overflow, a
+// learner's first programs typed in, a compile stopped and one that the
+// compiler cannot finish, and, once the compiler's files are gone from the
+// site, a second Run and a reload that compile all the same from the
+// browser's cache, Reset, and the links that a shared program writes in
+// the terminal.
 import assert from 'node:assert/strict';
-import { readFileSync, rmSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { addressOf } from '../../site/change/address.js';
+import { encodeSource } from '../../site/change/share.js';
 import {
     compileTimeout, editorView, engine, openSite, settled, shown, skip, source, visitOnce,
 } from './fixture.mjs';
@@ -145,6 +150,26 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         }
     });
 
+    test('a write of 64 MB at once leaves the page free, and Stop answers it', async (t) => {
+        if (engine === 'webkit') {
+            // On a busy machine its driver ends the page as hung while the
+            // page, with the compiler's 1.5 GB still in its worker, takes in
+            // the write.
+            t.skip('WebKitGTK\'s driver ends the page as hung under load');
+            return;
+        }
+        const write = '#include <cstdio>\n#include <vector>\n\n';
+        await change(['int main(', `${write}int main(`], ['console::clrscr();',
+            'std::vector<char> text(64 << 20, \'x\');\n    for (std::size_t at = 79; at < text.size(); at += 80) {\n'
+            + '        text[at] = \'\\n\';\n    }\n    std::fwrite(text.data(), 1, text.size(), stdout);']);
+        const seen = await runChanged(['running', 'reading', 'failed']);
+        assert.equal(seen.state, 'running', seen.rows.join('\n'));
+        await browser.waitFor(shown, { until: ({ rows }) => rows.includes('x'.repeat(79)), what: 'the write to show' });
+        await browser.click('#stop');
+        const stopped = await settled(browser, seen.run - 1, ['ended']);
+        assert.equal(stopped.status, 'caseconv (changed) stopped (exit status 130)');
+    });
+
     test('a local array of 200 KB fits on the stack, as it does natively', async () => {
         // Filled, it would write over the program's data, were the stack
         // above it, or too small.
@@ -164,6 +189,95 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         await change(['Enter a string: ', 'Still here: ']);
         seen = await runChanged(['reading', 'failed']);
         assert.equal(seen.rows[1], 'Still here:');
+    });
+
+    // A learner's first programs, typed into the editor as a person types
+    // them, a line at a time: the editor indents each line itself.
+    const firstPrograms = [
+        {
+            name: 'hello world with std::cout',
+            lines: ['#include <iostream>', 'int main() {', 'std::cout << "Hello, world!" << std::endl;', '}'],
+            output: ['Hello, world!'],
+            status: 'caseconv (changed) ended with exit status 0',
+        },
+        {
+            name: 'a class',
+            lines: ['#include <iostream>', '#include <string>', 'class Greeter {', 'public:',
+                'Greeter(std::string name) : name_(name) {}',
+                'void greet() const { std::cout << "Hi, " << name_ << "!\\n"; }', 'private:', 'std::string name_;',
+                '};', 'int main() {', 'Greeter("Ada").greet();', '}'],
+            output: ['Hi, Ada!'],
+            status: 'caseconv (changed) ended with exit status 0',
+        },
+        {
+            name: 'a thrown and caught exception',
+            lines: ['#include <iostream>', '#include <stdexcept>', 'int main() {', 'try {',
+                'throw std::runtime_error("boom");', '} catch (const std::exception& e) {',
+                'std::cout << "caught " << e.what() << std::endl;', '}', '}'],
+            output: ['caught boom'],
+            status: 'caseconv (changed) ended with exit status 0',
+        },
+        {
+            name: 'an exception that no handler takes',
+            lines: ['#include <stdexcept>', 'int main() {', 'throw std::runtime_error("boom");', '}'],
+            output: ["terminate called after throwing an instance of 'std::runtime_error'", '  what():  boom'],
+            status: 'caseconv (changed) aborted (exit status 134)',
+        },
+    ];
+    for (const { name, lines, output, status } of firstPrograms) {
+        test(`${name}, typed into the editor, runs`, async () => {
+            await browser.click('#editor .cm-line');
+            await browser.press('Ctrl+a');
+            for (const [index, line] of lines.entries()) {
+                if (index > 0) {
+                    await browser.press('Enter');
+                }
+                await browser.type(line);
+            }
+            const seen = await runChanged(['ended', 'reading', 'failed']);
+            assert.equal(seen.status, status, seen.rows.join('\n'));
+            const at = seen.rows.indexOf(output[0]);
+            assert.deepEqual(seen.rows.slice(at, at + output.length), output, seen.rows.join('\n'));
+        });
+    }
+
+    // A compile of half a minute or more that takes no more memory than
+    // any: each of the hundred static_asserts evaluates the loop anew. It
+    // is no longer than that, since WebKit lets a stopped compile's worker
+    // run on to its end.
+    const longCompile = ['int main(', ['constexpr bool spin() {', 'int n = 0;', 'for (int i = 0; i < 200000; ++i) {',
+        'n += i % 2;', '}', 'return n > 0;', '}', '#define TEN(x) x x x x x x x x x x',
+        'TEN(TEN(static_assert(spin());))', 'int main('].join('\n')];
+    // An array initialised at its last element: the compiler asks at once
+    // for room for each of its 800 million elements, more than its memory of
+    // 4 GB, and runs out of memory with little of it taken (a macro that
+    // expands without end takes seconds and gigabytes to).
+    const tooLarge = ['int main(', 'char all[800000000] = {[800000000 - 1] = 1};\nint main('];
+
+    test('Stop, and Ctrl-C, end a compile, and the next compile works', async () => {
+        for (const stop of [() => browser.click('#stop'), () => browser.press('Ctrl+c')]) {
+            await change(longCompile);
+            const { run } = await browser.evaluate(shown);
+            await browser.click('#run-source');
+            await settled(browser, run, ['compiling']);
+            await stop();
+            const stopped = await settled(browser, run, ['failed', 'reading', 'ended']);
+            assert.equal(stopped.status, 'caseconv.cpp was not compiled: the compile was stopped');
+            await change(['Enter a string: ', 'Next: ']);
+            const seen = await runChanged(['reading', 'failed']);
+            assert.equal(seen.rows[1], 'Next:');
+        }
+    });
+
+    test('a compile that the compiler cannot finish says why, and the next compile works', async () => {
+        await change(tooLarge);
+        const failed = await runChanged(['failed', 'reading']);
+        assert.equal(failed.status, 'caseconv.cpp was not compiled: the compiler ran out of memory');
+        assert.ok(failed.rows.includes('caseconv.cpp was not compiled: the compiler ran out of memory.'),
+            failed.rows.join('\n'));
+        await change(['Enter a string: ', 'After: ']);
+        const seen = await runChanged(['reading', 'failed']);
+        assert.equal(seen.rows[1], 'After:');
     });
 
     test('with the compiler gone from the site, a second Run compiles from the cache', async () => {
@@ -193,6 +307,36 @@ describe(`a changed program in ${engine}`, { skip }, () => {
         assert.equal(await browser.evaluate(`${editorView}.then((view) => view.state.doc.toString())`), original);
         assert.equal(await browser.evaluate(changed), 'false');
         assert.equal(await browser.evaluate(`localStorage.getItem('source:caseconv')`), null);
+    });
+
+    test('a shared program\'s links open only a web address, in a window that has no hold on the page', async () => {
+        // The page that the web link opens tells the page's own storage
+        // whether it has a hold on the page, and where it was sent from.
+        writeFileSync(join(folder, 'probe.html'), '<!DOCTYPE html><title>probe</title><script>localStorage.setItem('
+            + '"probe", JSON.stringify({ opener: window.opener === null, referrer: document.referrer }));</script>');
+        const program = String.raw`#include <cstdio>
+
+int main()
+{
+    std::fputs("\x1b]8;;javascript:localStorage.setItem('reached','yes')\x1b\\SCRIPT LINK\x1b]8;;\x1b\\\n", stdout);
+    std::fputs("\x1b]8;;${server.url}probe.html\x1b\\WEB LINK\x1b]8;;\x1b\\\n", stdout);
+    return std::getchar() == EOF ? 0 : 1;
+}
+`;
+        await browser.open('about:blank');
+        await browser.open(`${server.url}${addressOf('caseconv', await encodeSource(program))}`);
+        const seen = await settled(browser, 0, ['reading', 'failed', 'ended'], compileTimeout);
+        assert.equal(seen.state, 'reading', seen.rows.join('\n'));
+        for (const text of ['SCRIPT LINK', 'WEB LINK']) {
+            // The row's text, which the terminal draws anew as it likes.
+            const row = await browser.evaluate(`[...document.querySelectorAll('#terminal .xterm-rows > div')]
+                .findIndex((row) => row.textContent.replaceAll('\\u00a0', ' ').trim() === ${JSON.stringify(text)})`);
+            assert.ok(row >= 0, `no row ${text}`);
+            await browser.click(`#terminal .xterm-rows > div:nth-child(${row + 1}) > span`);
+        }
+        const probe = await browser.waitFor(`localStorage.getItem('probe')`, { until: (value) => value !== null, what: 'the web link to open' });
+        assert.deepEqual(JSON.parse(probe), { opener: true, referrer: '' });
+        assert.equal(await browser.evaluate(`localStorage.getItem('reached')`), null);
     });
 });
 

@@ -5,7 +5,7 @@
 // of any width), a link to each program with the back button, and the
 // site's icon. Keeps the phone's screenshots in OUTPUT.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
@@ -150,11 +150,16 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
     });
 
     test('a change says what the first Run fetches, and Reset says what it did', async () => {
+        // All that the compiler's folder holds, but its list of files.
+        const files = readdirSync(join(site, 'compiler'), { recursive: true }).filter((file) => file !== 'files.json');
+        const bytes = files.map((file) => statSync(join(site, 'compiler', file))).filter((stat) => stat.isFile())
+            .reduce((sum, stat) => sum + stat.size, 0);
         await choose(browser, 'caseconv');
         await browser.click('#editor .cm-line');
         await browser.type('x');
         await browser.waitFor(`document.getElementById('note').textContent`, {
-            until: (text) => /The first Run of a change fetches the compiler, \d+\.\d MB, once\.$/.test(text), what: 'the size in the note',
+            until: (text) => text.endsWith(`The first Run of a change fetches the compiler, ${(bytes / 1e6).toFixed(1)} MB, once.`),
+            what: 'the size in the note',
         });
         await browser.click('#reset');
         assert.equal((await browser.evaluate(shown)).status,
@@ -418,6 +423,72 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         await browser.open(`${server.url}#floatsum`);
         seen = await settled(browser, 0, ['reading']);
         assert.match(seen.status, /^floatsum /);
+    });
+
+    test('Ctrl-Enter in the terminal runs again, and Enter on Step leaves the terminal to the program', async (t) => {
+        let seen = await choose(browser, 'caseconv');
+        await browser.click('#run-source');
+        seen = await settled(browser, seen.run, ['reading']);
+        assert.equal(await browser.evaluate(`document.activeElement.closest('#terminal') !== null`), true);
+        await browser.press('Ctrl+Enter');
+        seen = await settled(browser, seen.run, ['reading']);
+        if (engine === 'firefox') {
+            // Its window never has the system's focus, headless, and a
+            // focused button then takes no Enter.
+            t.skip('headless Firefox does not press a focused button on Enter');
+            return;
+        }
+        await browser.evaluate(`document.getElementById('step').focus()`);
+        await browser.press('Enter');
+        await browser.waitFor(`document.getElementById('status').dataset.state`, { until: (state) => state === 'paused', what: 'the pause' });
+        assert.equal(await browser.evaluate(`document.activeElement.closest('#terminal')`), null);
+        await browser.click('#stop');
+        await settled(browser, seen.run, ['ended']);
+    });
+
+    test('an address that names no program says so, and leaves the page at work', async () => {
+        const cases = [
+            { address: 'index.html#%', status: 'No program is named %: choose one above.' },
+            { address: '#nosuch?source=abc', status: 'No program is named nosuch: choose one above.' },
+            { address: '#CaseConv?source=abc', status: 'No program is named CaseConv: the page has caseconv.' },
+        ];
+        for (const { address, status } of cases) {
+            await browser.open('about:blank');
+            await browser.open(`${server.url}${address}`);
+            await browser.waitFor(`document.getElementById('status').textContent`, { until: (text) => text === status, what: status });
+        }
+        // The page that the broken escape opened has its offline worker,
+        // its keys and Stop.
+        await browser.open('about:blank');
+        await browser.open(`${server.url}index.html#%`);
+        await browser.waitFor(`navigator.serviceWorker.ready.then((registration) => registration.active !== null)`,
+            { what: 'the service worker' });
+        let { run } = await choose(browser, 'caseconv');
+        await browser.type('ab');
+        await browser.press('Enter');
+        let seen = await settled(browser, run - 1, ['ended']);
+        assert.equal(seen.rows[4], '        In uppercase: AB');
+        ({ run } = await choose(browser, 'floatsum'));
+        await browser.click('#end-input');
+        seen = await settled(browser, run - 1, ['ended']);
+        assert.equal(seen.status, 'floatsum ended with exit status 0');
+        ({ run } = await choose(browser, 'salestable'));
+        await browser.click('#stop');
+        seen = await settled(browser, run - 1, ['ended']);
+        assert.equal(seen.status, 'salestable stopped (exit status 130)');
+    });
+
+    test('the page\'s text is in the fonts that the site holds', async () => {
+        const fonts = await browser.evaluate(`document.fonts.ready.then(() => ({
+            faces: [...document.fonts].filter((face) => face.status === 'loaded').map((face) => face.family.replaceAll('"', '')),
+            terminal: getComputedStyle(document.querySelector('#terminal .xterm-rows')).fontFamily,
+            editor: getComputedStyle(document.querySelector('#editor .cm-content')).fontFamily,
+            page: getComputedStyle(document.getElementById('status')).fontFamily,
+        }))`);
+        assert.ok(fonts.faces.includes('DejaVu Mono') && fonts.faces.includes('Noto Sans'), JSON.stringify(fonts));
+        for (const [where, family] of [['terminal', 'DejaVu Mono'], ['editor', 'DejaVu Mono'], ['page', 'Noto Sans']]) {
+            assert.match(fonts[where], new RegExp(`^"?${family}"?,`), where);
+        }
     });
 
     test('a kept change with the compiler not yet fetched: the status and the note say that the original runs', async () => {

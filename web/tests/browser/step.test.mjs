@@ -6,9 +6,10 @@
 // a typed entry; phonesplit's string after strtok and caseconv's pointer
 // along its bytes; a recursion, a loop on one line told at each Step, a
 // long array, an empty optional; Stop while paused and while waiting for
-// input; the compiler never fetched for the built programs; a changed
-// program stepped; the panel readable in both schemes; what is on the
-// screen at desktop sizes and on a phone with its keyboard up; and each
+// input; the compiler never fetched for the built programs; breakpoints on
+// lines with no statement, and during a plain run; an edit while paused; a
+// changed program stepped; the panel readable in both schemes; what is on
+// the screen at desktop sizes and on a phone with its keyboard up; and each
 // program, stepped, shows the screen of a plain run.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -55,7 +56,7 @@ const stepView = `Promise.all([${editorView}, import('./step/stepmarks.js')]).th
         arrows: document.querySelectorAll('#editor .cm-paused').length,
         breakpoints: breakpointLines(view.state),
         breakpointMarks: document.querySelectorAll('#editor .cm-breakpoint').length,
-        announced: document.getElementById('variables-note').textContent,
+        note: document.getElementById('variables-note').textContent,
         frames, variables: frames[0]?.variables ?? [],
     };
 })`;
@@ -99,26 +100,35 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await browser.click(programButton(name));
         return settled(browser, run, states);
     }
-    // A breakpoint by a click on the line's number.
-    async function clickLineNumber(line) {
+    // Scrolls the editor to line `line`, and marks its number in the gutter
+    // (`part` 'number') or its text ('text') for a click.
+    async function lineInView(line, part) {
         await browser.evaluate(`${editorView}.then((view) => {
             view.dispatch({ effects: view.constructor.scrollIntoView(view.state.doc.line(${line}).from, { y: 'center' }) });
             // The editor scrolls when it next draws.
             return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
         })`);
-        const { breakpoints } = await browser.evaluate(stepView);
-        await browser.waitFor(`(() => {
-            const numbers = [...document.querySelectorAll('#editor .cm-lineNumbers .cm-gutterElement')];
-            numbers.forEach((element) => delete element.dataset.test);
-            const number = numbers.find((element) => element.textContent === '${line}');
-            if (number !== undefined) {
-                number.dataset.test = 'line-${line}';
+        await browser.waitFor(`${editorView}.then((view) => {
+            const elements = [...document.querySelectorAll('${part === 'number' ? '#editor .cm-lineNumbers .cm-gutterElement' : '#editor .cm-line'}')];
+            elements.forEach((element) => delete element.dataset.test);
+            const element = elements.find((each) => ${part === 'number' ? `each.textContent === '${line}'`
+                : `view.state.doc.lineAt(view.posAtDOM(each)).number === ${line}`});
+            if (element !== undefined) {
+                element.dataset.test = 'line-${line}';
             }
-            return number !== undefined;
-        })()`, { what: `line ${line}'s number` });
-        await browser.click(`#editor .cm-lineNumbers [data-test="line-${line}"]`);
+            return element !== undefined;
+        })`, { what: `line ${line}'s ${part}` });
+        return `#editor [data-test="line-${line}"]`;
+    }
+    // A breakpoint by a click on the line's number; waits until `until`
+    // holds for what the page shows, by default until the line's breakpoint
+    // is set or cleared.
+    async function clickLineNumber(line, until) {
+        const number = await lineInView(line, 'number');
+        const { breakpoints } = await browser.evaluate(stepView);
+        await browser.click(number);
         await browser.waitFor(stepView, {
-            until: (view) => view.breakpoints.includes(line) !== breakpoints.includes(line),
+            until: until ?? ((view) => view.breakpoints.includes(line) !== breakpoints.includes(line)),
             what: `the breakpoint of line ${line} to be set or cleared`,
         });
     }
@@ -177,7 +187,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         assert.deepEqual(seen.value('pass'), { name: 'pass', value: '1', changed: false });
         assert.equal(seen.value('argc'), undefined, "main's variables are not in the sort's scope");
         assert.equal(seen.valueIn('main', 'argc')?.value, '1');
-        assert.match(seen.announced, new RegExp(`^line ${seen.line}: `));
+        assert.match(seen.note, new RegExp(`^line ${seen.line}: `));
         // Into the exchange of 6 and 4: `hold`, new in its block, is not
         // changed.
         for (const text of ['if (a[i] > a[i + 1])', 'const std::int16_t hold = a[i];', 'a[i] = a[i + 1];']) {
@@ -185,7 +195,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
             assert.equal(seen.line, lineOf(shrink, text));
         }
         assert.deepEqual(seen.value('hold'), { name: 'hold', value: '6', changed: false });
-        assert.doesNotMatch(seen.announced, /hold/);
+        assert.doesNotMatch(seen.note, /hold/);
         // Step out, back in main on the line after the call, and Step over.
         seen = await pause(() => browser.press('Shift+F11'));
         assert.equal(seen.line, lineOf(shrink, 'console::print("\\n%d comparison(s) made...\\n", counter);'));
@@ -214,7 +224,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
                         [{ name: 'a[1]', value: '4', changed: true }, { name: 'a[2]', value: '6', changed: true }], frame.function);
                 }
                 assert.match(await browser.evaluate(`document.querySelector('#frames [data-name="a[1]"]').textContent`), /was 6.*4/);
-                assert.match(seen.announced, new RegExp(`^line ${counting}: a\\[1\\] 6 → 4, a\\[2\\] 4 → 6, `));
+                assert.match(seen.note, new RegExp(`^line ${counting}: a\\[1\\] 6 → 4, a\\[2\\] 4 → 6, `));
             }
         }
         assert.deepEqual(counts, [...Array(45).keys()].map(String));
@@ -352,7 +362,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         assert.deepEqual(cells(seen), ['H', '\\xC3', '\\xA9', 'l', 'l', 'o']);
         assert.deepEqual(seen.frame('main').marks, { 's[0]': 's', 's[3]': 'c' });
         assert.deepEqual(seen.value('c'), { name: 'c', value: "→ s[3] = 'l'", changed: true });
-        assert.match(seen.announced, /c s\[0\] → s\[3\]/);
+        assert.match(seen.note, /c s\[0\] → s\[3\]/);
         await stopped(() => browser.click('#stop'));
     });
 
@@ -377,7 +387,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         while (seen.line !== 16) {
             await browser.evaluate(`document.getElementById('variables-note').firstChild.dataset.told = 'true'`);
             seen = await step();
-            told.push([seen.line, seen.announced, await browser.evaluate(`document.getElementById('variables-note').firstChild.dataset.told ?? 'new'`)]);
+            told.push([seen.line, seen.note, await browser.evaluate(`document.getElementById('variables-note').firstChild.dataset.told ?? 'new'`)]);
         }
         const onLoop = told.filter(([line]) => line === 15);
         assert.ok(onLoop.length >= 3, JSON.stringify(told));
@@ -387,13 +397,13 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         seen = await step();
         assert.deepEqual(seen.frames.map((frame) => [frame.function, frame.line]), [['factorial', 6], ['main', 16]]);
         assert.deepEqual(seen.value('n'), { name: 'n', value: '4', changed: false });
-        assert.equal(seen.announced, 'line 6');
+        assert.equal(seen.note, 'line 6');
         // Down to factorial(1): each call its own frame, its own n.
         for (const n of [3, 2, 1]) {
             assert.equal((await step()).line, 9);
             seen = await step();
             assert.deepEqual(seen.value('n'), { name: 'n', value: String(n), changed: false });
-            assert.equal(seen.announced, 'line 6');
+            assert.equal(seen.note, 'line 6');
         }
         assert.deepEqual(seen.frames.map((frame) => [frame.function, frame.line, frame.variables[0].value]),
             [['factorial', 6, '1'], ['factorial', 9, '2'], ['factorial', 9, '3'], ['factorial', 9, '4'], ['main', 16, '7']]);
@@ -509,6 +519,88 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         await stopped(() => browser.press('Ctrl+c'));
     });
 
+    test('a breakpoint during a plain run is said to be passed by; one on a line with no statement is on the next that has one', async () => {
+        const file = 'salestable/salestable.cpp';
+        const booking = lineOf(file, 'sales[salesPerson][product] += amount;');
+        await choose('salestable', ['reading']);
+        await clickLineNumber(booking);
+        let seen = await browser.evaluate(stepView);
+        assert.equal(seen.note, 'salestable runs without stepping, and does not stop at breakpoints: '
+            + 'Continue (F8) runs it again, stepped, to the first.');
+        await clickLineNumber(booking);
+        await stopped(() => browser.click('#stop'));
+        assert.doesNotMatch((await browser.evaluate(stepView)).note, /without stepping/, 'the note outlasts the run');
+
+        // Set before the program runs, on a comment: the program has not
+        // told its lines yet, and the breakpoint moves when it does.
+        const comparing = lineOf(shrink, 'if (a[i] > a[i + 1])');
+        await choose('bubbleshrink', ['ended']);
+        await clickLineNumber(comparing - 1);
+        assert.deepEqual((await browser.evaluate(stepView)).breakpoints, [comparing - 1]);
+        seen = await pause(() => browser.press('F8'));
+        assert.deepEqual([seen.line, seen.breakpoints, seen.breakpointMarks], [comparing, [comparing], 1]);
+        // The pause is told, then where the breakpoint went.
+        assert.ok(seen.note.endsWith(` Line ${comparing - 1} has no statement: its breakpoint is on line ${comparing}, the next line that has one.`), seen.note);
+        // Set while paused, on the if's `}`: it goes to the count at once.
+        await clickLineNumber(counting - 1, (view) => view.breakpoints.includes(counting));
+        seen = await browser.evaluate(stepView);
+        assert.deepEqual(seen.breakpoints, [comparing, counting]);
+        assert.equal(seen.note, `Line ${counting - 1} has no statement: its breakpoint is on line ${counting}, the next line that has one.`);
+        seen = await pause(() => browser.press('F8'));
+        assert.equal(seen.line, counting);
+        assert.doesNotMatch(seen.note, /has no statement/);
+        // main's `}`: no line after it has a statement.
+        const end = lineOf(shrink, 'return console::finish();') + 1;
+        await clickLineNumber(end, (view) => view.note !== '');
+        seen = await browser.evaluate(stepView);
+        assert.deepEqual(seen.breakpoints, [comparing, counting]);
+        assert.equal(seen.note, `Line ${end} has no statement, nor any line after it: it takes no breakpoint.`);
+        await stopped(() => browser.click('#stop'));
+        await clickLineNumber(comparing);
+        await clickLineNumber(counting);
+    });
+
+    test('an edit while paused is told, and the marks stay on the lines of the program that runs', async () => {
+        await choose('bubbleshrink', ['ended']);
+        await clickLineNumber(counting);
+        let seen = await pause(() => browser.press('F8'));
+        assert.equal(seen.line, counting);
+        // A comment typed on a line of its own under the comparison, and
+        // one in front of the paused line's text, which goes down a line.
+        const comparing = lineOf(shrink, 'if (a[i] > a[i + 1])');
+        await browser.click(await lineInView(comparing, 'text'));
+        await browser.press('End');
+        await browser.press('Enter');
+        await browser.type('// out of order');
+        await browser.click(await lineInView(counting + 1, 'text'));
+        await browser.press('Home');
+        await browser.type('// counted');
+        await browser.press('Enter');
+        const told = `bubbleshrink is paused at line ${counting + 2} in sortWithShrinkingPasses. The source has `
+            + 'changed since it started: this run goes on as it was, and the change takes effect at the next Run';
+        seen = await browser.waitFor(stepView, { until: (view) => view.status === told, what: 'the status to tell of the change' });
+        assert.deepEqual([seen.marked, seen.breakpoints], [[counting + 2], [counting + 2]]);
+        // The next pause, at the same line of the program, marks the line
+        // that has it now.
+        seen = await pause(() => browser.press('F8'));
+        assert.deepEqual([seen.line, seen.breakpoints, seen.value('counter').value], [counting + 2, [counting + 2], '1']);
+        assert.match(seen.status, /The source has changed since it started/);
+        // A breakpoint on a new line, which the program has not, is on the
+        // next line that it has: the exchange's first.
+        await clickLineNumber(comparing + 1, (view) => view.breakpoints.includes(comparing + 2));
+        assert.equal((await browser.evaluate(stepView)).note,
+            `Line ${comparing + 1} has no statement: its breakpoint is on line ${comparing + 2}, the next line that has one.`);
+        while (seen.line === counting + 2) {
+            seen = await pause(() => browser.press('F8'));
+        }
+        assert.deepEqual([seen.line, seen.value('i').value], [comparing + 2, '6']);
+        await stopped(() => browser.click('#stop'));
+        // Reset takes the breakpoints away with the text they were on.
+        await browser.click('#reset');
+        seen = await browser.waitFor(stepView, { until: (view) => view.breakpointMarks === 0, what: 'the breakpoints to go' });
+        assert.deepEqual(seen.breakpoints, []);
+    });
+
     test("a changed program is stepped through its learner's own loop", async () => {
         await choose('bubbleshrink');
         await browser.evaluate(`${editorView}.then((view) => {
@@ -565,6 +657,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         { name: 'classes', stepTo: 'balance_ += amount;', values: { 'this->balance_': '100', amount: '25' } },
         // An empty optional says so, a full one is its value.
         { name: 'containers', stepTo: 'std::printf("%d %d', values: { missing: 'empty (nullopt)', found: '2', point: '{first 1, second 2.5}' } },
+        { name: 'first', stepTo: 'age = greeter.checkedAge(36);', values: { age: '0' } },
     ];
     for (const { name, stepTo, values } of fixtureSteps) {
         test(`${name}, a learner's program, stepped as it runs`, async () => {

@@ -34,6 +34,7 @@ describe('check', () => {
         const results = [
             [{ status: 0, stdout: screen, stderr: empty }, null],
             [{ status: 0, stdout: new TextEncoder().encode('done'), stderr: empty }, 'Its screen differs from the expected one.'],
+            [{ status: 0, stdout: new TextEncoder().encode('done\nand more\n'), stderr: empty }, 'Its screen differs from the expected one.'],
             [{ status: 0, stdout: screen, stderr: screen }, 'It wrote on standard error.'],
             [{ status: 1, stdout: screen, stderr: empty }, 'It ended with exit status 1.'],
             [{ timedOut: true }, 'It did not end within 10 s: it was stopped.'],

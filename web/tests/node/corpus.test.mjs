@@ -1,6 +1,8 @@
 // Learners' programs (../corpus/), each compiled as the page compiles a
 // changed program and run through the page's WASI layer, under Node: each
-// must give what it gives natively. NAME.cpp is the program, NAME.in its
+// must give what it gives natively, run, and stepped through with
+// Continue and with Step at every line (pagecompile.mjs's stepLimit
+// pauses, then Continue). NAME.cpp is the program, NAME.in its
 // standard input if it reads any, NAME.out its standard output; NAME.err
 // its standard error and NAME.status its exit status, where they are not
 // empty and 0. The expected files come from a native run (g++ -std=c++20
@@ -17,7 +19,7 @@
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
-import { compileAndRun, compilesAtOnce } from './pagecompile.mjs';
+import { compileAndRun, compileForPage, compilesAtOnce, runCompiled } from './pagecompile.mjs';
 
 const corpus = new URL('../corpus/', import.meta.url);
 const everyName = readdirSync(corpus).filter((file) => file.endsWith('.cpp')).map((file) => file.slice(0, -4)).sort();
@@ -30,36 +32,14 @@ const groups = process.env.CORPUS_GROUPS?.split(' ') ?? ['a-z'];
 const group = process.env.CORPUS_GROUP ?? 'a-z';
 
 // The programs that do not run in the page yet, by what stops them: how
-// their failure reads, and why. A program belongs to the first entry that
-// names it or whose `sources` its source matches. Each must fail so, and
-// every other program must pass: one that starts to pass comes off the list.
+// their failure reads, and why. Each must fail so, and every other program
+// must pass: one that starts to pass comes off the list.
 const notYet = [
-    {
-        fails: /error: cannot use '(throw|try)' with exceptions disabled/,
-        why: 'the page compiles with -fno-exceptions',
-        programs: ['exception-escapes-noexcept', 'exception-in-constructor', 'exception-rethrow', 'exception-unwinding',
-            'exceptions-basics', 'library-exceptions', 'own-exception-classes', 'uncaught-exception', 'validate-input'],
-    },
-    {
-        fails: /undefined symbol: clock/,
-        why: "wasi-libc's clock() needs -D_WASI_EMULATED_PROCESS_CLOCKS and -lwasi-emulated-process-clocks",
-        programs: ['time-and-clock'],
-    },
-    {
-        fails: /wasm lacks signal support/,
-        why: "wasi-libc's <csignal> needs -D_WASI_EMULATED_SIGNAL and -lwasi-emulated-signal",
-        programs: ['signal-handler'],
-    },
     {
         fails: /it does not run: stack overflow/,
         why: "the engine's own stack (under Node about 1 MB) ends a recursion some ten thousand calls deep, "
             + 'which a native stack of 8 MiB holds',
         programs: ['deep-recursion'],
-    },
-    {
-        fails: /the program imports wasi_snapshot_preview1\.fd_prestat_get, which is not provided/,
-        why: "the page's WASI layer has no fd_prestat_get, which <iostream> needs",
-        sources: /#include <iostream>/,
     },
 ];
 
@@ -71,18 +51,28 @@ const textOf = (name, extension, otherwise) => {
 };
 
 // How the program's run in the page differs from its native run, or null
-// when it does not.
+// when it does not: run, and then stepped through with Continue and with
+// Step at every line, each with the plain compile's diagnostics.
 async function failureOf(name, source) {
     const expected = {
         status: Number(textOf(name, 'status', '0')),
         output: textOf(name, 'out'),
         errors: textOf(name, 'err', ''),
     };
+    const input = existsSync(fileOf(name, 'in')) ? readFileSync(fileOf(name, 'in')) : null;
     try {
-        const actual = await compileAndRun(source, {
-            input: existsSync(fileOf(name, 'in')) ? readFileSync(fileOf(name, 'in')) : null,
-        });
+        const { diagnostics, ...actual } = await compileAndRun(source, { input });
         assert.deepEqual(actual, expected);
+        const compiled = await compileForPage(source, { step: true });
+        if (compiled.type !== 'compiled') {
+            throw new Error(`it does not compile stepped: ${compiled.reason ?? ''}\n${compiled.diagnostics}`);
+        }
+        for (const stepping of ['continue', 'step']) {
+            const { pauses, ...stepped } = await runCompiled(compiled, { input, stepping });
+            assert.deepEqual(stepped, { ...expected, diagnostics }, `stepped with ${stepping}`);
+            // Continue from main's first line, or Step from there on.
+            assert.ok(stepping === 'continue' ? pauses === 1 : pauses > 1, `${pauses} pauses with ${stepping}`);
+        }
         return null;
     } catch (error) {
         return error.message;
@@ -93,7 +83,7 @@ async function failureOf(name, source) {
 describe(`the programs from ${group}`, { concurrency: compilesAtOnce }, () => {
     for (const name of everyName.filter((name) => inGroup(name, group))) {
         const source = textOf(name, 'cpp');
-        const known = notYet.find(({ programs = [], sources }) => programs.includes(name) || sources?.test(source));
+        const known = notYet.find(({ programs }) => programs.includes(name));
         test(name, async () => {
             const failure = await failureOf(name, source);
             if (known === undefined) {
@@ -114,7 +104,7 @@ test('every program is in one group, and every program listed as failing is in t
         const inGroups = groups.filter((g) => inGroup(name, g));
         assert.equal(inGroups.length, 1, `${name} is not in one of the groups ${groups.join(' ')}`);
     }
-    for (const { programs = [] } of notYet) {
+    for (const { programs } of notYet) {
         for (const name of programs) {
             assert.ok(everyName.includes(name), `${name} is not in the corpus`);
         }

@@ -8,14 +8,16 @@ import { Wasi } from '../../site/run/wasi.js';
 
 const decoder = new TextDecoder();
 
-// The program runs with `args`, `env`, the calendar clock `realTime`
-// (Date.now unless given) and streams that are a terminal or not. Gives
-// the program's exit status, its standard output and standard error
-// as text, `waits`: how much of the output it had written when it waited
-// for each step, and `read`: how many bytes of input it read. `step` is
-// given to the WASI layer, for a program stepped through.
-export async function runDialogue(wasmFile, {
-    args = [wasmFile], steps = [], env = {}, realTime, terminal = false, step,
+// `program` is a .wasm file, its bytes, or a WebAssembly.Module. The
+// program runs with `args` (its file's name, or "program", unless given),
+// `env`, the calendar clock `realTime` (Date.now unless given) and streams
+// that are a terminal or not. Gives the program's exit status, the signal
+// that ended it (wasi.js), its standard output and standard error as text,
+// `waits`: how much of the output it had written when it waited for each
+// step, and `read`: how many bytes of input it read. `step` is given to
+// the WASI layer, for a program stepped through.
+export async function runDialogue(program, {
+    args = [typeof program === 'string' ? program : 'program'], steps = [], env = {}, realTime, terminal = false, step,
 }) {
     let output = '';
     let errors = '';
@@ -57,10 +59,10 @@ export async function runDialogue(wasmFile, {
         step,
         ...(realTime === undefined ? {} : { realTime }),
     });
-    const module = wasmFile instanceof WebAssembly.Module ? wasmFile
-        : new WebAssembly.Module(typeof wasmFile === 'string' ? readFileSync(wasmFile) : wasmFile);
+    const module = program instanceof WebAssembly.Module ? program
+        : new WebAssembly.Module(typeof program === 'string' ? readFileSync(program) : program);
     const status = await wasi.run(module);
-    return { status, output, errors, waits, read };
+    return { status, signal: wasi.signal, output, errors, waits, read };
 }
 
 // A golden case as the build registers it (cases.json), as runDialogue runs

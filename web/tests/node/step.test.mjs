@@ -10,13 +10,37 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { Pauses } from '../../site/step/pause.js';
-import { pauseOf, rowsOf } from '../../site/step/step.js';
+import { pauseOf } from '../../site/step/step.js';
 import { byteText, bytesText } from '../../site/step/panel.js';
 import { assertPasses, caseRun, runDialogue } from './harness.mjs';
 import binaryen from 'binaryen';
-import { run } from '../../build/clangnode.mjs';
-import { compileProgram } from '../../site/edit/compileprogram.js';
-import { build, compileForPage, compilerFiles, linking } from './pagecompile.mjs';
+import { clang } from '../../build/clangnode.mjs';
+import { compileProgram } from '../../site/edit/pagecompile.js';
+import { compileForPage, siteFiles } from './pagecompile.mjs';
+
+// A pause's values as rows of a name and a text, for the tests that
+// compare them: a heading row (no name) for the innermost call and its
+// variables, one for the globals; each variable a row, then its elements
+// (a[1], sales[1][2]) and members (entry.totalCash, this->count) at a
+// depth of their own.
+function rowsOf(pause) {
+    const rows = [{ depth: 0, name: '', value: pause.function }];
+    const add = (value, name, depth) => {
+        rows.push({ depth, name, value: value.text });
+        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
+        const join = value.pointee !== undefined ? '->' : '.';
+        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
+            add(element, `${name}[${element.index}]`, depth + 1);
+        }
+        for (const member of inner.members ?? []) {
+            add(member, `${name}${join}${member.name}`, depth + 1);
+        }
+    };
+    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
+    rows.push({ depth: 0, name: '', value: 'globals' });
+    pause.globals.forEach((value) => add(value, value.name, 0));
+    return rows;
+}
 
 const { SITE: site, SOURCE: source } = process.env;
 const stepped = (name) => join(site, 'programs', `${name}.step.wasm`);
@@ -95,6 +119,20 @@ describe('the sorts', () => {
         assert.equal(pauses.length, 45);
         assert.deepEqual(pauses.map((pause) => pause.variables.get('counter')), [...Array(45).keys()].map(String));
         assert.match(output, /45 comparison\(s\) made/);
+    });
+
+    test('a breakpoint on a line with no statement is on the next that has one; one after the last, nowhere', async () => {
+        const comparing = lineOf(file, 'if (a[i] > a[i + 1])');
+        const lines = [
+            [comparing - 1, comparing],  // the comment above the comparison
+            [counting - 1, counting],  // the if's `}`
+            [lineOf(file, 'return console::finish();') + 1, undefined],  // main's `}`
+        ];
+        for (const [breakpoint, pausesAt] of lines) {
+            const { pauses } = await stepThrough('bubbleshrink', { breakpoints: [breakpoint], next: () => 'continue' });
+            assert.deepEqual(new Set(pauses.map((pause) => pause.line)), new Set(pausesAt === undefined ? [] : [pausesAt]), `line ${breakpoint}`);
+            assert.equal(pauses.length, pausesAt === undefined ? 0 : 45);
+        }
     });
 
     test('the ten items are ten elements, and an exchange changes two of them', async () => {
@@ -231,7 +269,7 @@ int main()
 `;
 
 test("a learner's file of every kind of statement and variable is stepped through", async () => {
-    const compiled = await compileForPage(learnersFile, { step: true });
+    const compiled = await compileForPage(learnersFile, { archives: ['libconsole.a'], step: true });
     assert.equal(compiled.type, 'compiled', compiled.diagnostics);
     const lines = learnersFile.split('\n');
     const at = (text) => lines.findIndex((line) => line.includes(text)) + 1;
@@ -256,8 +294,11 @@ test("a learner's file of every kind of statement and variable is stepped throug
 // page compiles it, as it is and stepped through. The stepped copy keeps
 // the file's lines, compiles with the plain compile's diagnostics and no
 // more, and run with Step at every line, and with Continue, does what the
-// plain run does: the same output, errors, exit status and input read,
-// the input read at the same moments.
+// plain run does: the same output, errors, exit status and input read;
+// with Continue, the input read at the same moments too. (Each pause
+// writes out what the program has written, as a learner stepping through
+// it sees it; when its output is not a terminal, as here, a Step at every
+// line has then written more of it by each read.)
 const fixture = join(source, 'web/tests/stepping');
 const fixtureCases = readdirSync(fixture).filter((name) => name.endsWith('.cpp')).map((name) => name.slice(0, -4));
 const compiledCases = new Map();
@@ -267,7 +308,10 @@ async function compiledCase(name) {
         const text = readFileSync(join(fixture, file), 'utf8');
         const input = existsSync(join(fixture, `${name}.in`)) ? readFileSync(join(fixture, `${name}.in`)) : null;
         compiledCases.set(name, {
-            text, input, plain: await compileForPage(text, { file }), stepped: await compileForPage(text, { file, step: true }),
+            text,
+            input,
+            plain: await compileForPage(text, { file, archives: ['libconsole.a'] }),
+            stepped: await compileForPage(text, { file, archives: ['libconsole.a'], step: true }),
         });
     }
     return compiledCases.get(name);
@@ -292,7 +336,8 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
             for (const how of ['step', 'continue']) {
                 const seen = [];
                 const result = await runDialogue(stepped.wasm, { ...options, step: pausing({ next: () => how }, seen) });
-                assert.deepEqual(result, ran, `stepped with ${how}`);
+                const moments = (run) => (how === 'step' ? { ...run, waits: run.waits.length } : run);
+                assert.deepEqual(moments(result), moments(ran), `stepped with ${how}`);
                 pausedAt.push(seen.length);
             }
             assert.ok(pausedAt[0] > 1, 'Step pauses at its lines');
@@ -303,13 +348,21 @@ describe("the instrumenter's fixture, stepped as it runs", () => {
     test('a copy that does not compile is told in words, after what the program itself says', async () => {
         // A compiler that fails the copy (compiled with -w) as a step.h of
         // its own could.
-        const failingCopy = async (args, files) => (args.includes('-w')
-            ? { ok: false, files: {}, stdout: '', stderr: 'learner.cpp:4:5: error: a reason the copy gives\n' }
-            : run(args, files));
+        const failingCopy = {
+            ...clang,
+            runLLVM(command, files, streams) {
+                if (!command.includes('-w') || command.includes('-###')) {
+                    return clang.runLLVM(command, files, streams);
+                }
+                streams.stderr(new TextEncoder().encode('learner.cpp:4:5: error: a reason the copy gives\n'));
+                throw new clang.Exit(1, files);
+            },
+        };
         const warned = 'int main()\n{\n    int unused = 0;\n    return 0;\n}\n';
-        const result = await compileProgram({ source: warned, file: 'learner.cpp', step: true }, {
-            build, files: compilerFiles, linking, run: failingCopy, binaryen, preambles: new Map(),
-        });
+        const { build, files, withArchives } = siteFiles();
+        withArchives([]);
+        const result = await compileProgram({ clang: failingCopy, binaryen, build, files },
+            { source: warned, file: 'learner.cpp', archives: [], step: true });
         const plain = await compileForPage(warned, { file: 'learner.cpp' });
         assert.equal(result.type, 'failed');
         assert.equal(result.diagnostics.replace(/\x1b\[[0-9;]*m/g, ''), `${plain.diagnostics}This program compiles, but the page`
@@ -422,6 +475,32 @@ describe('what a pause shows', () => {
         const result = await runDialogue(stepped.wasm, { args: ['deep'], step: pausing({ breakpoints: [5], next: () => 'continue' }, seen) });
         assert.deepEqual(result, ran);
         assert.deepEqual([seen.length, seen[0].frames.length], [1, 8002]);
+    });
+
+    test('after a catch, the frames of the calls that the throw left are gone', async () => {
+        const seen = await pausesAt('exceptions', ['std::printf("passing on', 'return n * 2;', 'std::printf("%s\\n", error']);
+        const functions = (pause) => pause.frames.map((frame) => frame.function);
+        assert.deepEqual(seen.map(functions), [['rethrown', 'main'], ['afterwards', 'main'], ['afterwards', 'main'],
+            ['main'], ['afterwards', 'main']]);
+        assert.deepEqual(seen.map((pause) => pause.frames.at(-1).variables.find((value) => value.name === 'caught')?.text),
+            ['0', '1', '2', '3', '3']);
+    });
+
+    test('a pause shows 4,000 elements of all its values together, each value with its length', async () => {
+        const matrices = ['#include <cstdio>', '#include <vector>', 'int main()', '{',
+            '    std::vector<std::vector<int>> first(300, std::vector<int>(300, 1));',
+            '    std::vector<std::vector<int>> second(first);',
+            '    std::printf("%zu\\n", first.size() + second.size());', '    return 0;', '}', ''].join('\n');
+        const stepped = await compileForPage(matrices, { step: true });
+        const seen = [];
+        await runDialogue(stepped.wasm, { args: ['matrices'], step: pausing({ breakpoints: [7], next: () => 'continue' }, seen) });
+        const [first, second] = ['first', 'second'].map((name) => valueNamed(seen[0].frames[0].variables, name));
+        const shown = (value) => (value.elements ?? []).reduce((count, each) => count + 1 + shown(each), 0);
+        assert.equal(shown(first) + shown(second), 4000);
+        assert.deepEqual([first.length, first.elements[0].length, first.elements[0].elements.length, second.length, second.elements],
+            [300, 300, 200, 300, []]);
+        assert.equal(second.text, '{...}');
+        assert.match(first.elements.findLast((row) => row.elements.length > 0).text, /^\{1, 1, .*, \.\.\.\}$/);
     });
 
     test('each call of a recursive function is a frame of its own', async () => {

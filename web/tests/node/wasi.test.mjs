@@ -1,10 +1,12 @@
 // The page's WASI layer (wasi.js) under Node, with the programs of the
 // site: every golden case, dialogues whose lines come one at a time, the
-// terminal, the clock, the calls that only wasicheck makes, and the stack.
+// terminal, the clock, the calls that only wasicheck makes, the calls of a
+// system without files, and the stack.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { Wasi } from '../../site/run/wasi.js';
 import { assertPasses, caseRun, runDialogue } from './harness.mjs';
 
@@ -27,6 +29,137 @@ describe('imports', () => {
             }
         });
     }
+});
+
+// The files of a tar archive, by name.
+function tarFiles(bytes) {
+    const files = new Map();
+    const text = (at, length) => new TextDecoder().decode(bytes.subarray(at, at + length)).replace(/\0.*/s, '');
+    const blockSize = 512;
+    for (let at = 0; at + blockSize <= bytes.length && bytes[at] !== 0; ) {
+        const size = parseInt(text(at + 124, 12), 8);
+        files.set(text(at, 100), bytes.subarray(at + blockSize, at + blockSize + size));
+        at += blockSize + Math.ceil(size / blockSize) * blockSize;
+    }
+    return files;
+}
+
+// The calls that the page's compiler's C and C++ libraries may import:
+// wasi-libc names each one's import __imported_wasi_snapshot_preview1_NAME.
+describe('the page compiler\'s libraries', () => {
+    const here = dirname(fileURLToPath(import.meta.url));
+    const resources = readFileSync(join(here, '../../node_modules/@yowasp/clang/gen/llvm-resources.tar'));
+    const calls = new Set();
+    for (const [name, bytes] of tarFiles(resources)) {
+        if (name.endsWith('.a')) {
+            const text = new TextDecoder('latin1').decode(bytes);
+            for (const [, call] of text.matchAll(/__imported_wasi_snapshot_preview1_(\w+)/g)) {
+                calls.add(call);
+            }
+        }
+    }
+
+    test('import only calls that the layer provides', () => {
+        assert.ok(calls.has('fd_prestat_get') && calls.has('path_open'), [...calls].join(' '));
+        const provided = new Wasi({ args: [] }).imports.wasi_snapshot_preview1;
+        assert.deepEqual([...calls].filter((call) => !(call in provided)), []);
+    });
+});
+
+// The calls that a program makes of files, directories and sockets, with
+// the answer of a system that has none (wasi_snapshot_preview1's errno
+// values): on a standard stream (0, 1 or 2), and on any other descriptor.
+describe('a system without files', () => {
+    const answer = { success: 0, badf: 8, inval: 28, notdir: 54, notsock: 57, notsup: 58, spipe: 70 };
+    const onStream = (call, streamAnswer, ...rest) => [
+        [call, [1, ...rest], streamAnswer],
+        [call, [3, ...rest], 'badf'],
+    ];
+    const calls = [
+        // No directory is open: the C library looks for them from 3 on.
+        ['fd_prestat_get', [3, 0], 'badf'],
+        ['fd_prestat_get', [0, 0], 'badf'],
+        ['fd_prestat_dir_name', [3, 0, 0], 'badf'],
+        ...onStream('path_open', 'notdir', 0, 0, 0, 0, 0n, 0n, 0, 0),
+        ...onStream('path_create_directory', 'notdir', 0, 0),
+        ...onStream('path_filestat_get', 'notdir', 0, 0, 0, 0),
+        ...onStream('path_filestat_set_times', 'notdir', 0, 0, 0, 0n, 0n, 0),
+        ...onStream('path_link', 'notdir', 0, 0, 0, 1, 0, 0),
+        ...onStream('path_readlink', 'notdir', 0, 0, 0, 0, 0),
+        ...onStream('path_remove_directory', 'notdir', 0, 0),
+        ...onStream('path_rename', 'notdir', 0, 0, 1, 0, 0),
+        ['path_symlink', [0, 0, 1, 0, 0], 'notdir'],
+        ['path_symlink', [0, 0, 3, 0, 0], 'badf'],
+        ...onStream('path_unlink_file', 'notdir', 0, 0),
+        ...onStream('fd_readdir', 'notdir', 0, 0, 0n, 0),
+        // A stream has no place to seek to, nothing to sync, and no size,
+        // times or flags to set.
+        ...onStream('fd_seek', 'spipe', 0n, 0, 0),
+        ...onStream('fd_tell', 'spipe', 0),
+        ...onStream('fd_pread', 'spipe', 0, 0, 0n, 0),
+        ...onStream('fd_pwrite', 'spipe', 0, 0, 0n, 0),
+        ...onStream('fd_advise', 'spipe', 0n, 0n, 0),
+        ...onStream('fd_allocate', 'spipe', 0n, 0n),
+        ...onStream('fd_sync', 'inval'),
+        ...onStream('fd_datasync', 'inval'),
+        ...onStream('fd_filestat_set_size', 'inval', 0n),
+        ...onStream('fd_filestat_set_times', 'notsup', 0n, 0n, 0),
+        ...onStream('fd_fdstat_set_flags', 'notsup', 0),
+        ...onStream('fd_fdstat_set_rights', 'notsup', 0n, 0n),
+        ['fd_renumber', [1, 2], 'notsup'],
+        ['fd_renumber', [1, 3], 'badf'],
+        ...onStream('fd_close', 'success'),
+        // Nor is any a socket.
+        ...onStream('sock_accept', 'notsock', 0, 0),
+        ...onStream('sock_recv', 'notsock', 0, 0, 0, 0, 0),
+        ...onStream('sock_send', 'notsock', 0, 0, 0, 0),
+        ...onStream('sock_shutdown', 'notsock', 0),
+        ['sched_yield', [], 'success'],
+    ];
+    const wasi = new Wasi({ args: [] });
+    for (const [call, args, expected] of calls) {
+        test(`${call}(${args.join(', ')}) answers ${expected}`, () => {
+            assert.equal(wasi.imports.wasi_snapshot_preview1[call](...args), answer[expected]);
+        });
+    }
+
+    // The calls that write into the program's memory, given a memory of
+    // its own.
+    const withMemory = (options = {}) => {
+        const withOne = new Wasi({ args: [], ...options });
+        withOne.instance = { exports: { memory: new WebAssembly.Memory({ initial: 2 }) } };
+        return { calls: withOne.imports.wasi_snapshot_preview1, memory: withOne.instance.exports.memory };
+    };
+    for (const terminal of [true, false]) {
+        test(`fd_filestat_get of a stream says ${terminal ? 'a character device' : 'an unknown type'}`, () => {
+            const { calls, memory } = withMemory({ terminal });
+            new Uint8Array(memory.buffer).fill(0xff, 0, 64);
+            assert.equal(calls.fd_filestat_get(1, 0), answer.success);
+            const view = new DataView(memory.buffer);
+            assert.equal(view.getUint8(16), terminal ? 2 : 0);
+            assert.equal(view.getBigUint64(24, true), 1n);  // one link
+            assert.equal(view.getBigUint64(32, true), 0n);  // no size
+            assert.equal(calls.fd_filestat_get(3, 0), answer.badf);
+        });
+    }
+
+    test('random_get fills all it is asked to, past one call of the browser\'s random source', () => {
+        const { calls, memory } = withMemory();
+        const length = 100000;
+        const bytes = new Uint8Array(memory.buffer, 16, length);
+        assert.equal(calls.random_get(16, length), answer.success);
+        // Each of the 256 values turns up in 100000 random bytes, and the
+        // bytes just outside stay 0.
+        assert.equal(new Set(bytes.subarray(0, 65536)).size, 256);
+        assert.equal(new Set(bytes.subarray(65536)).size, 256);
+        assert.equal(new Uint8Array(memory.buffer)[16 + length], 0);
+        assert.equal(new Uint8Array(memory.buffer)[15], 0);
+    });
+
+    test('proc_raise ends the program with 128 and the signal, as a shell reports it', () => {
+        const { calls } = withMemory();
+        assert.throws(() => calls.proc_raise(6), { status: 134, signal: 6 });
+    });
 });
 
 // Each golden case as the build registers it (cases.json): its input at
