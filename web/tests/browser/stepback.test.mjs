@@ -22,8 +22,9 @@ const shrink = 'bubble/bubbleshrink.cpp';
 const counting = lineOf(shrink, '++counter;');
 
 // What the page shows of a pause: the status, the pauses counted, the
-// pause shown (counted from 1), the line marked, the Variables panel's values (of every frame, the innermost first),
-// the timeline, the back buttons and the terminal's rows.
+// pause shown (counted from 1), the line marked, the values of every
+// frame in the Variables panel, innermost first, the timeline, the back
+// buttons and the terminal's rows.
 const pauseView = `${editorView}.then((view) => {
     const panel = document.getElementById('variables');
     const status = document.getElementById('status');
