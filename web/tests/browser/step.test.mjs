@@ -583,7 +583,7 @@ describe(`stepping through a program in ${engine}`, { skip }, () => {
         // The next pause, at the same line of the program, marks the line
         // that has it now.
         seen = await pause(() => browser.press('F8'));
-        assert.deepEqual([seen.line, seen.breakpoints, seen.value('counter').value], [counting + 2, [counting + 2], '1']);
+        assert.deepEqual([seen.line, seen.breakpoints, seen.valueIn('main', 'counter').value], [counting + 2, [counting + 2], '1']);
         assert.match(seen.status, /The source has changed since it started/);
         // A breakpoint on a new line, which the program has not, is on the
         // next line that it has: the exchange's first.
