@@ -1,6 +1,9 @@
 // Stepping through a program in the web page, in each browser engine: the
 // milliseconds from pressing Step to the next line marked and the
-// Variables panel drawn (bubbleshrink, through its sort); dicetally's
+// Variables panel drawn (bubbleshrink, through its sort); from pressing
+// Continue to the next of the sort's comparisons drawn, both frames with
+// their cells, marks and changes, and salestable's Step in book, its
+// grid drawn with the booked cell marked; dicetally's
 // Continue with no breakpoint to its end against a plain run of it (the
 // module fetched and compiled already for both); the bytes that the page
 // fetches with salestable chosen and stepped to its first line, which
@@ -37,6 +40,15 @@ const ended = "Number(status.dataset.run) > run && status.dataset.state === 'end
 const prompted = "Number(status.dataset.run) > run && status.dataset.state === 'reading'";
 const pausedOrFailed = `(${paused}) || status.dataset.state === 'failed'`;
 const settle = (browser, state) => browser.waitFor(`document.getElementById('status').dataset.state === '${state}'`);
+// A breakpoint on the line of `text`, by F9 on the cursor's line.
+async function breakpointAt(browser, text) {
+    await browser.evaluate(`import('@codemirror/view').then(({ EditorView }) => {
+        const view = EditorView.findFromDOM(document.querySelector('#editor .cm-editor'));
+        view.focus();
+        view.dispatch({ selection: { anchor: view.state.doc.toString().indexOf(${JSON.stringify(text)}) } });
+    })`);
+    await browser.press('F9');
+}
 
 const results = {};
 const put = (name, engine, value) => {
@@ -61,12 +73,44 @@ await inEachEngine(site, async (browser, url, engine) => {
     // Steps through bubbleshrink: from main's first line into the sort.
     await browser.open(`${url}?bubbleshrink#bubbleshrink`);
     await settle(browser, 'ended');
+    // The first Step starts the program, which the others find running.
+    put('bubbleshrink, Step to main, ms', engine, (await browser.evaluate(timed('#step', paused))).toFixed(1));
     const steps = [];
     for (let i = 0; i < 10 * times; ++i) {
         steps.push(await browser.evaluate(timed('#step', paused)));
     }
     put('Step to the next line shown, ms: median', engine, median(steps).toFixed(1));
     put('Step to the next line shown, ms: slowest', engine, Math.max(...steps).toFixed(1));
+    await browser.click('#stop');
+
+    // Continue from one of the sort's comparisons to the next.
+    await breakpointAt(browser, 'if (a[i] > a[i + 1])');
+    await browser.evaluate(timed('#continue', paused));
+    const comparisons = [];
+    for (let i = 0; i < 40; ++i) {
+        comparisons.push(await browser.evaluate(timed('#continue', paused)));
+    }
+    put('Continue to the next comparison, ms: median', engine, median(comparisons).toFixed(1));
+    put('Continue to the next comparison, ms: slowest', engine, Math.max(...comparisons).toFixed(1));
+    await browser.click('#stop');
+
+    // salestable's book, stepped line by line through entries typed.
+    await browser.open(`${url}?salestable#salestable`);
+    await settle(browser, 'reading');
+    await breakpointAt(browser, 'sales[salesPerson][product] += amount;');
+    const books = [];
+    const run = await browser.evaluate("Number(document.getElementById('status').dataset.run)");
+    for (let i = 0; i < times; ++i) {
+        await browser.click('#continue');
+        await browser.waitFor(`Number(document.getElementById('status').dataset.run) > ${run}
+            && document.getElementById('status').dataset.state === 'reading'`);
+        await browser.click('#terminal');
+        await browser.type(`${i % 4 + 1} ${i % 5 + 1} 100`);
+        await browser.press('Enter');
+        await settle(browser, 'paused');
+        books.push(await browser.evaluate(timed('#step', paused)));
+    }
+    put('salestable, Step in book, ms: median', engine, median(books).toFixed(1));
     await browser.click('#stop');
 
     // dicetally to its end, plain and stepped with Continue.

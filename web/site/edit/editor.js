@@ -8,7 +8,8 @@ import { cursorLineEnd, defaultKeymap, history, historyKeymap, isolateHistory, s
 import { cpp } from '@codemirror/lang-cpp';
 import { lintKeymap, setDiagnostics } from '@codemirror/lint';
 import {
-    changedSinceRun, lineNumberClicks, markedLine, placeBreakpoints, programBreakpoints, showPaused, startRun, stepMarks,
+    changedSinceRun, lineNumberClicks, markedLine, placeBreakpoints, programBreakpoints, showChosen, showPaused, startRun,
+    stepMarks, valuesChangedEffect,
 } from '../step/stepmarks.js';
 
 // Light or dark, as the system prefers, and as it changes.
@@ -53,10 +54,12 @@ export class Editor {
     constructor({ parent, changed, shown = () => {}, run, breakpointsChanged = () => {} }) {
         this.shown = shown;
         this.theme = new Compartment();
+        // While a program is paused, the value of a name (stepmarks.js).
+        this.lookUp = () => null;
         this.extensions = [
             this.theme.of(schemeTheme()),
             lineNumbers({ domEventHandlers: lineNumberClicks }),
-            stepMarks(breakpointsChanged),
+            stepMarks(breakpointsChanged, () => this.lookUp),
             highlightActiveLine(),
             history(),
             indentOnInput(),
@@ -125,6 +128,16 @@ export class Editor {
 
     get pausedLine() {
         return markedLine(this.view.state);
+    }
+
+    // The line of the frame chosen in the Variables panel.
+    showChosen(line) {
+        showChosen(this.view, line);
+    }
+
+    // What lookUp gives may have changed.
+    valuesChanged() {
+        this.view.dispatch({ effects: valuesChangedEffect.of(null) });
     }
 
     // Replaces the text as an edit of its own, which Ctrl-Z takes back

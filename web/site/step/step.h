@@ -515,7 +515,7 @@ void value(Writer& out, const T& shown, int nesting)
             __builtin_bit_cast(__UINTPTR_TYPE__, static_cast<Type>(shown)));  // a function's too
         if constexpr (isCharacter<Plain<typename Parts<Type>::Pointee>>) {
             if (shown != nullptr) {
-                out.field("text");
+                out.field("bytes");
                 bytes(out, reinterpret_cast<const char*>(shown), shownBytes, true);
             }
         }
@@ -544,6 +544,8 @@ void value(Writer& out, const T& shown, int nesting)
         out.close(']');
     } else if constexpr (Text<Type>) {
         kind(out, "string");
+        out.field("data");
+        out.number(numberOf(shown.data()));
         out.field("bytes");
         bytes(out, shown.data(), shown.size(), false);
         out.field("length");

@@ -1,13 +1,15 @@
 // Stepping through a program in the page: Step, Step over, Step out and
 // Continue, the line where the program is paused (marked in the editor,
-// stepmarks.js), and the Variables panel; Step back, Continue back and the
-// timeline go back to the pauses kept (history.js), and on from there
-// through them. The program stepped is a copy of its file with
-// a call before each statement (instrument.js, step.h): the build makes the
+// stepmarks.js), and the Variables panel (panel.js), with each pause told
+// in its live region; Step back, Continue back and the timeline go back to
+// the pauses kept (history.js), and on from there through them. The
+// program stepped is a copy of its file with a call before each statement
+// (instrument.js, step.h): the build makes the
 // copies of the site's programs (programs/NAME.step.wasm), and the page
 // compiles the copy of a changed one. It runs in the program's worker as a
 // plain Run does, and pauses where pause.js says.
 import { compile } from '../edit/compile.js';
+import { Panel, announcementOf, changesOf } from './panel.js';
 import { History } from './history.js';
 
 // A pause, as step.h writes it (JSON), in the form the page shows:
@@ -28,7 +30,7 @@ import { History } from './history.js';
 //   integer, char, bool, enum: value (an integer's as its decimal digits;
 //     a char's code), and an enumeration's enumerator where it has a name;
 //   floating: value (a Number);
-//   pointer: target (an address, 0 for a null pointer), text (the bytes it
+//   pointer: target (an address, 0 for a null pointer), bytes (those it
 //     points at up to a NUL, for a pointer to characters), pointee (for
 //     `this`: the object);
 //   reference: target, value (what it refers to);
@@ -36,7 +38,7 @@ import { History } from './history.js';
 //     array of arrays, rows), length; an array of characters has bytes,
 //     all of them to its size, NULs and what follows them included;
 //   struct: members (values with names; bases by their class's name);
-//   string: bytes, length;
+//   string: bytes, length, data (the address of its first byte);
 //   optional: empty (true), or value;
 //   other: nothing more.
 // Addresses and sizes are those of the program's memory. Bytes are
@@ -89,10 +91,8 @@ const listed = (parts, length) => {
 
 // Gives a value its text, and its bytes as bytes.
 function described(value) {
-    for (const key of ['bytes', 'text']) {
-        if (typeof value[key] === 'string') {
-            value[key] = bytesOf(value[key]);
-        }
+    if (value.bytes !== undefined) {
+        value.bytes = bytesOf(value.bytes);
     }
     for (const part of [...value.elements ?? [], ...value.members ?? [], value.value, value.pointee]) {
         if (part !== undefined && typeof part === 'object') {
@@ -128,7 +128,7 @@ function textOf(value) {
     case 'enum':
         return value.enumerator ?? value.value;
     case 'pointer':
-        return value.target === 0 ? 'nullptr' : value.text !== undefined ? quoted(value.text)
+        return value.target === 0 ? 'nullptr' : value.bytes !== undefined ? quoted(value.bytes)
             : `0x${value.target.toString(16)}`;
     case 'reference':
         return value.value.text;
@@ -146,43 +146,6 @@ function textOf(value) {
     default:
         return '{...}';
     }
-}
-
-// The Variables panel's rows of a pause: a heading row (no name) for the
-// innermost call and its variables, one for the globals; each variable a
-// row, then its elements (a[1], sales[1][2]) and members (entry.totalCash,
-// this->count) at a depth of their own.
-export function rowsOf(pause) {
-    const rows = [{ depth: 0, name: '', value: pause.function }];
-    const add = (value, name, depth) => {
-        rows.push({ depth, name, value: value.text });
-        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
-        const join = value.pointee !== undefined ? '->' : '.';
-        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
-            add(element, `${name}[${element.index}]`, depth + 1);
-        }
-        for (const member of inner.members ?? []) {
-            add(member, `${name}${join}${member.name}`, depth + 1);
-        }
-    };
-    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
-    rows.push({ depth: 0, name: '', value: 'globals' });
-    pause.globals.forEach((value) => add(value, value.name, 0));
-    return rows;
-}
-
-// The values of a pause's rows, each by its heading's function and its name.
-function valuesOf(rows) {
-    const values = new Map();
-    let section = '';
-    for (const { name, value } of rows) {
-        if (name === '') {
-            section = value;
-        } else {
-            values.set(`${section}\t${name}`, value);
-        }
-    }
-    return values;
 }
 
 // Compiles the copy of a changed program that is stepped through
@@ -215,8 +178,9 @@ export class Stepping {
         this.timelineText = document.getElementById('timeline-text');
         this.timeline.addEventListener('input', () => this.#show(this.timeline.valueAsNumber - 1));
         this.panel = document.getElementById('variables');
-        this.rows = document.getElementById('variable-rows');
         this.note = document.getElementById('variables-note');
+        this.frames = new Panel(document.getElementById('frames'), { choose: (line) => editor.showChosen(line) });
+        editor.lookUp = (name) => this.frames.valueOf(name);
         this.noteAtStart = this.note.textContent;
         for (const [how, button] of Object.entries(this.buttons)) {
             button.addEventListener('click', () => this.#press(how));
@@ -289,9 +253,11 @@ export class Stepping {
         this.panel.dataset.line = String(line);
         this.panel.dataset.at = String(index + 1);
         this.panel.dataset.kept = String(history.bytes + this.terminal.writtenLength);
-        this.#showVariables(shown, before);
-        this.note.textContent = session.word;
+        this.frames.show(shown, before);
+        this.function = shown.function;
+        this.#announce([announcementOf(shown, changesOf(shown, before)), session.word].filter(Boolean).join(' '));
         session.word = '';
+        this.editor.valuesChanged();
         this.#showPause();
         this.timeline.max = String(history.length);
         this.timeline.value = String(index + 1);
@@ -343,9 +309,10 @@ export class Stepping {
         document.body.dataset.stepping = 'false';
         this.editor.showPaused(null);
         this.editor.placeBreakpoints(null);
-        this.rows.replaceChildren();
+        this.frames.clear();
+        this.editor.valuesChanged();
         this.timelineText.value = '0 of 0';
-        this.note.textContent = 'The program ended.';
+        this.#announce('The program ended.');
         this.#enable();
     }
 
@@ -434,52 +401,9 @@ export class Stepping {
         this.buttons.continue.disabled = !canStart && !isPaused;
     }
 
-    // One row for each variable, element and member of `pause`, with its
-    // value; the values that changed since the pause `before` (none: the
-    // first) in the same function are marked, in words as well as by their
-    // look.
-    #showVariables(pause, previous) {
-        const rows = rowsOf(pause);
-        const before = previous === null ? null : valuesOf(rowsOf(previous));
-        const shown = [];
-        let section = '';
-        this.function = rows[0]?.name === '' ? rows[0].value : '';
-        for (const { depth, name, value } of rows) {
-            if (name === '') {
-                section = value;
-                const heading = document.createElement('tr');
-                const cell = document.createElement('th');
-                cell.colSpan = 2;
-                cell.scope = 'colgroup';
-                cell.textContent = value === 'globals' ? 'Globals' : `In ${value}`;
-                heading.append(cell);
-                heading.className = 'heading';
-                shown.push(heading);
-                continue;
-            }
-            const key = `${section}\t${name}`;
-            const isChanged = before !== null && before.has(key) && before.get(key) !== value;
-            const row = document.createElement('tr');
-            row.dataset.depth = String(depth);
-            row.dataset.changed = String(isChanged);
-            const nameCell = document.createElement('th');
-            nameCell.scope = 'row';
-            nameCell.textContent = name;
-            const valueCell = document.createElement('td');
-            const valueText = document.createElement('span');
-            valueText.className = 'value';
-            valueText.textContent = value;
-            valueCell.append(valueText);
-            if (isChanged) {
-                const mark = document.createElement('span');
-                mark.className = 'change';
-                mark.textContent = ' changed';
-                valueCell.append(mark);
-            }
-            row.append(nameCell, valueCell);
-            shown.push(row);
-        }
-        this.rows.replaceChildren(...shown);
-        this.note.textContent = '';
+    // Tells the pause in the panel's live region, by a new element each
+    // time, which a screen reader says even where its text is the same.
+    #announce(text) {
+        this.note.replaceChildren(Object.assign(document.createElement('span'), { textContent: text }));
     }
 }

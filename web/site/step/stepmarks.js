@@ -1,7 +1,9 @@
 // What the editor shows of a program stepped through: the line where it is
-// paused, highlighted with a marker in the gutter, and the breakpoints,
-// set and cleared by a click on a line's number or by F9 on the cursor's
-// line. Each mark stands where its line's text begins, past the
+// paused, highlighted with a marker in the gutter and told to assistive
+// technology as the current step; the line of the frame chosen in the
+// Variables panel; the breakpoints, set and cleared by a click on a line's
+// number or by F9 on the cursor's line; and, while paused, the value of the
+// name under the mouse or the cursor. Each mark stands where its line's text begins, past the
 // indentation, so that it follows the text through an edit, a line typed
 // in front of it included.
 //
@@ -13,10 +15,12 @@
 // (a comment, a `}`, a line new since it started) is set on the next line
 // where it may.
 import { Annotation, ChangeSet, MapMode, RangeSet, StateEffect, StateField } from '@codemirror/state';
-import { Decoration, EditorView, GutterMarker, gutter, keymap } from '@codemirror/view';
+import { Decoration, EditorView, GutterMarker, gutter, hoverTooltip, keymap, showTooltip } from '@codemirror/view';
 
 const breakpointAt = StateEffect.define();  // { line, isSet }
 const pauseAt = StateEffect.define();  // a mark's place, or null
+const chooseAt = StateEffect.define();  // a mark's place, or null
+const valuesChanged = StateEffect.define();
 const runStarts = StateEffect.define();
 const stepLinesAre = StateEffect.define();  // the program's lines, or null
 const moved = Annotation.define();  // the breakpoints moved, as placeBreakpoints gives them
@@ -35,7 +39,8 @@ class Marker extends GutterMarker {
 const breakpointMarker = new Marker('cm-breakpoint', '\u25CF');
 const pausedMarker = new Marker('cm-paused', '\u25B6');
 const spacer = new Marker('', '\u25CF');  // the gutter's width
-const pausedLine = Decoration.line({ class: 'cm-pausedLine' });
+const pausedLine = Decoration.line({ class: 'cm-pausedLine', attributes: { 'aria-current': 'step' } });
+const chosenLine = Decoration.line({ class: 'cm-chosenLine', attributes: { 'aria-current': 'location' } });
 
 // Where the text of line `line` of `doc` begins: a mark's place.
 function textStart(doc, line) {
@@ -65,21 +70,47 @@ const breakpoints = StateField.define({
     },
 });
 
-const paused = StateField.define({
+// A line marked, moved by `effect`.
+const markedLineField = (effect, decoration) => StateField.define({
     create: () => null,
     update(at, transaction) {
         let next = at === null ? null : mapped(transaction.changes, at);
-        for (const effect of transaction.effects) {
-            if (effect.is(pauseAt)) {
-                next = effect.value;
+        for (const each of transaction.effects) {
+            if (each.is(effect)) {
+                next = each.value;
             }
         }
         return next;
     },
     provide: (field) => EditorView.decorations.compute([field], (state) => {
         const at = state.field(field);
-        return at === null ? Decoration.none : Decoration.set([pausedLine.range(state.doc.lineAt(at).from)]);
+        return at === null ? Decoration.none : Decoration.set([decoration.range(state.doc.lineAt(at).from)]);
     }),
+});
+const paused = markedLineField(pauseAt, pausedLine);
+const chosen = markedLineField(chooseAt, chosenLine);
+
+// The value of the name at `position`, as lookUp(name) gives it (null
+// where none), in a tooltip.
+function valueTip(state, position, lookUp) {
+    const word = state.wordAt(position);
+    const text = word === null ? null : lookUp(state.sliceDoc(word.from, word.to));
+    if (text === null) {
+        return null;
+    }
+    return {
+        pos: word.from, end: word.to, above: true,
+        create: () => ({ dom: Object.assign(document.createElement('div'), { className: 'cm-value-tip', textContent: text }) }),
+    };
+}
+const cursorTip = (lookUp) => StateField.define({
+    create: () => null,
+    update(tip, transaction) {
+        const changed = transaction.selection !== undefined || transaction.docChanged
+            || transaction.effects.some((effect) => effect.is(valuesChanged) || effect.is(chooseAt));
+        return changed ? valueTip(transaction.state, transaction.state.selection.main.head, lookUp()) : tip;
+    },
+    provide: (field) => showTooltip.from(field),
 });
 
 // The run stepped last: { text, changes, stepLines }, the text it started
@@ -161,11 +192,16 @@ function toggle(view, position) {
 // The editor's extensions; breakpointsChanged(lines, moves) is told of each
 // change of the breakpoints, with the lines of the program stepped (those
 // of the editor before any run), and of the breakpoints that went to
-// another line (as placeBreakpoints gives them).
-export function stepMarks(breakpointsChanged) {
+// another line (as placeBreakpoints gives them); lookUp() gives the
+// function that gives a name's value, or null, as valuesChanged says it may
+// have changed.
+export function stepMarks(breakpointsChanged, lookUp) {
     return [
         breakpoints,
         paused,
+        chosen,
+        cursorTip(lookUp),
+        hoverTooltip((view, position) => valueTip(view.state, position, lookUp())),
         run,
         gutter({
             class: 'cm-step-gutter',
@@ -250,6 +286,16 @@ export function showPaused(view, line) {
         view.dispatch({ effects: pauseAt.of(null) });
         return null;
     }
-    view.dispatch({ effects: [pauseAt.of(at), EditorView.scrollIntoView(at, { y: 'nearest' })] });
+    view.dispatch({ effects: [pauseAt.of(at), chooseAt.of(null), EditorView.scrollIntoView(at, { y: 'nearest' })] });
     return view.state.doc.lineAt(at).number;
 }
+
+// Marks the program's line `line` as that of the frame chosen, in view;
+// null clears it.
+export function showChosen(view, line) {
+    const at = line === null ? null : placeOf(view.state, line);
+    view.dispatch({ effects: at === null ? chooseAt.of(null) : [chooseAt.of(at), EditorView.scrollIntoView(at, { y: 'nearest' })] });
+}
+
+// The values shown may have changed: the cursor's tooltip is made afresh.
+export const valuesChangedEffect = valuesChanged;

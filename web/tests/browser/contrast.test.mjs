@@ -125,7 +125,7 @@ for (const scheme of ['light', 'dark']) {
             await browser.click(programButton('bubbleshrink'));
             await settled(browser, run, ['ended']);
             await browser.click('#step');
-            for (let steps = 0; !await browser.evaluate(`document.querySelector('#variable-rows tr[data-changed="true"]') !== null`); ++steps) {
+            for (let steps = 0; !await browser.evaluate(`document.querySelector('#frames [data-changed="true"]') !== null`); ++steps) {
                 assert.ok(steps < 40, 'no value changed in 40 steps');
                 const pauses = await browser.evaluate(`Number(document.getElementById('variables').dataset.pauses)`);
                 await browser.press('F10');

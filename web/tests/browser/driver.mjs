@@ -139,6 +139,8 @@ const clickActions = (x, y) => [{
     actions: [{ type: 'pointerMove', x, y }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
 }];
 
+const moveActions = (x, y) => [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [{ type: 'pointerMove', x, y }] }];
+
 const dragActions = ([x1, y1], [x2, y2]) => [{
     type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
     actions: [{ type: 'pointerMove', x: x1, y: y1 }, { type: 'pointerDown', button: 0 },
@@ -280,6 +282,7 @@ const parts = {
                 },
                 // The system's preference of a light or a dark scheme.
                 colorScheme: (scheme) => page('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: scheme }] }),
+                moveTo: (x, y) => page('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y }),
                 async dragAt([x1, y1], [x2, y2]) {
                     const mouse = (type, x, y, buttons) => page('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 });
                     await mouse('mousePressed', x1, y1, 1);
@@ -316,6 +319,7 @@ const parts = {
                 },
                 keys: (chords) => send('input.performActions', { context, actions: keyActions(chords) }),
                 clickAt: (x, y) => send('input.performActions', { context, actions: clickActions(x, y) }),
+                moveTo: (x, y) => send('input.performActions', { context, actions: moveActions(x, y) }),
                 dragAt: (from, to) => send('input.performActions', { context, actions: dragActions(from, to) }),
                 screenshot: async () => (await send('browsingContext.captureScreenshot', { context })).data,
                 quit: () => send('browser.close'),
@@ -367,6 +371,7 @@ const parts = {
                 evaluate,
                 keys: (chords) => session('POST', '/actions', { actions: keyActions(chords) }),
                 clickAt: (x, y) => session('POST', '/actions', { actions: clickActions(x, y) }),
+                moveTo: (x, y) => session('POST', '/actions', { actions: moveActions(x, y) }),
                 dragAt: (from, to) => session('POST', '/actions', { actions: dragActions(from, to) }),
                 screenshot: () => session('GET', '/screenshot'),
                 quit: async () => {
@@ -507,6 +512,11 @@ Browser.prototype.drag = async function drag(selector, from, to) {
         .map(({ x, y, width, height }) => ({ x, y, width, height }))`);
     const at = ([fx, fy]) => [Math.round(box.x + fx * box.width), Math.round(box.y + fy * box.height)];
     await this.engine.dragAt(at(from), at(to));
+};
+
+// The mouse moved to a point of the page, as to hover there.
+Browser.prototype.moveTo = function moveTo(x, y) {
+    return this.engine.moveTo(Math.round(x), Math.round(y));
 };
 
 // Text sent a character at a time, `gap` milliseconds apart, in one of the

@@ -22,8 +22,9 @@ const shrink = 'bubble/bubbleshrink.cpp';
 const counting = lineOf(shrink, '++counter;');
 
 // What the page shows of a pause: the status, the pauses counted, the
-// pause shown (counted from 1), the line marked, the Variables panel's rows,
-// the timeline, the back buttons and the terminal's rows.
+// pause shown (counted from 1), the line marked, the values of every
+// frame in the Variables panel, innermost first, the timeline, the back
+// buttons and the terminal's rows.
 const pauseView = `${editorView}.then((view) => {
     const panel = document.getElementById('variables');
     const status = document.getElementById('status');
@@ -33,10 +34,9 @@ const pauseView = `${editorView}.then((view) => {
         state: status.dataset.state, status: status.textContent, statuses: Number(status.dataset.shown),
         pauses: Number(panel.dataset.pauses), at: Number(panel.dataset.at),
         marked: [...document.querySelectorAll('#editor .cm-pausedLine')].map(lineAt),
-        variables: [...document.querySelectorAll('#variable-rows tr:not(.heading)')].map((row) => ({
-            name: row.querySelector('th').textContent,
-            value: row.querySelector('.value').textContent,
-            changed: row.dataset.changed === 'true' && row.textContent.includes('changed'),
+        variables: [...document.querySelectorAll('#frames .frame[data-function] [data-name]')].map((row) => ({
+            name: row.dataset.name, value: row.dataset.value,
+            changed: row.dataset.changed === 'true' && /was |changed/.test(row.textContent),
         })),
         timeline: { value: timeline.valueAsNumber, max: Number(timeline.max), text: timeline.getAttribute('aria-valuetext'),
             disabled: timeline.disabled },

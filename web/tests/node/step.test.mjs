@@ -10,12 +10,37 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { Pauses } from '../../site/step/pause.js';
-import { pauseOf, rowsOf } from '../../site/step/step.js';
+import { pauseOf } from '../../site/step/step.js';
+import { byteText, bytesText } from '../../site/step/panel.js';
 import { assertPasses, caseRun, runDialogue } from './harness.mjs';
 import binaryen from 'binaryen';
 import { clang } from '../../build/clangnode.mjs';
 import { compileProgram } from '../../site/edit/pagecompile.js';
 import { compileForPage, siteFiles } from './pagecompile.mjs';
+
+// A pause's values as rows of a name and a text, for the tests that
+// compare them: a heading row (no name) for the innermost call and its
+// variables, one for the globals; each variable a row, then its elements
+// (a[1], sales[1][2]) and members (entry.totalCash, this->count) at a
+// depth of their own.
+function rowsOf(pause) {
+    const rows = [{ depth: 0, name: '', value: pause.function }];
+    const add = (value, name, depth) => {
+        rows.push({ depth, name, value: value.text });
+        const inner = value.kind === 'reference' ? value.value : value.pointee ?? value;
+        const join = value.pointee !== undefined ? '->' : '.';
+        for (const element of inner.kind === 'string' || inner.bytes !== undefined ? [] : inner.elements ?? []) {
+            add(element, `${name}[${element.index}]`, depth + 1);
+        }
+        for (const member of inner.members ?? []) {
+            add(member, `${name}${join}${member.name}`, depth + 1);
+        }
+    };
+    pause.frames[0].variables.forEach((value) => add(value, value.name, 0));
+    rows.push({ depth: 0, name: '', value: 'globals' });
+    pause.globals.forEach((value) => add(value, value.name, 0));
+    return rows;
+}
 
 const { SITE: site, SOURCE: source } = process.env;
 const stepped = (name) => join(site, 'programs', `${name}.step.wasm`);
@@ -516,4 +541,24 @@ describe('the frames and subscripts of the programs', () => {
         assert.deepEqual(booking.frames[0].subscripts.map(({ array, indexes }) => ({ array, indexes })),
             [{ array: 'sales', indexes: [{ variable: 'salesPerson', offset: 0 }, { variable: 'product', offset: 0 }] }]);
     });
+});
+
+describe("the panel's bytes", () => {
+    // Each case: bytes, the text of a string or of what a pointer points at,
+    // the text of each byte in a cell of its own.
+    const cases = [
+        { name: 'ASCII', bytes: [0x6C, 0x20, 0x7E], text: 'l ~', cells: ['l', ' ', '~'] },
+        { name: 'a whole letter of UTF-8', bytes: [0x68, 0xC3, 0xA9], text: 'h\u00e9', cells: ['h', '\\xC3', '\\xA9'] },
+        { name: 'a letter cut after its first byte', bytes: [0xC3, 0x6C], text: '\\xC3l', cells: ['\\xC3', 'l'] },
+        { name: "a letter's last byte alone", bytes: [0xA9, 0x6C], text: '\\xA9l', cells: ['\\xA9', 'l'] },
+        { name: 'a letter of four bytes', bytes: [0xF0, 0x9F, 0x99, 0x82], text: '\u{1F642}', cells: ['\\xF0', '\\x9F', '\\x99', '\\x82'] },
+        { name: "NULs and what follows them", bytes: [0x28, 0x00, 0x35, 0x00], text: '(\\05\\0', cells: ['(', '\\0', '5', '\\0'] },
+        { name: 'control characters, quotes and backslashes', bytes: [0x09, 0x7F, 0x22, 0x5C], text: '\\x09\\x7F\\"\\\\', cells: ['\\x09', '\\x7F', '"', '\\'] },
+    ];
+    for (const { name, bytes, text, cells } of cases) {
+        test(name, () => {
+            assert.equal(bytesText(Uint8Array.from(bytes)), text);
+            assert.deepEqual(bytes.map(byteText), cells);
+        });
+    }
 });
