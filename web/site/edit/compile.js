@@ -58,12 +58,20 @@ function compilerWorker(onProgress) {
 // { type: 'failed', diagnostics, lacks, reason }, as pagecompile.js gives
 // them, with clang's messages in colour: `reason` says in words why the
 // compiler gave no result when it is not the program's errors (it ran out
-// of memory, crashed or was stopped). Or { type: 'unavailable', message }
+// of memory, crashed twice or was stopped). Or { type: 'unavailable', message }
 // when the compiler could not be fetched.
 // onProgress(done, total) tells, in bytes, how much of the compiler has
 // come while it is fetched. options.step: the copy of a program to step
 // through (step.js), compiled with step.h.
-export function compile(program, source, onProgress = () => {}, options = {}) {
+export async function compile(program, source, onProgress = () => {}, options = {}) {
+    const result = await compileOnce(program, source, onProgress, options);
+    // A compiler that crashed is asked once more, in a fresh worker: WebKit's
+    // engine now and then runs it wrongly on a busy machine (an assertion of
+    // LLVM's fails), where the same compile passes at once in another.
+    return result.crashed ? compileOnce(program, source, onProgress, options) : result;
+}
+
+function compileOnce(program, source, onProgress, options) {
     const worker = compilerWorker(onProgress);
     const id = ++compiles;
     return new Promise((resolve) => {

@@ -110,21 +110,16 @@ function lacksOfErrors(diagnostics) {
         || (error !== undefined && diagnostics.includes(error))).map(({ words }) => words);
 }
 
-// Why the compiler failed in itself, in words. LLVM says when it runs out
-// of memory (as on a macro that expands without end), then aborts, which
-// traps; an engine that cannot give the memory at all throws a RangeError.
-function failureOf(error, diagnostics) {
-    if (error instanceof RangeError || diagnostics.includes('LLVM ERROR: out of memory')) {
-        return 'the compiler ran out of memory';
-    }
-    return `the compiler crashed (${error.message})`;
-}
-
-// A compile that the compiler could not finish, and why in words.
+// A compile that the compiler could not finish, and why in words. LLVM
+// says when it runs out of memory (as on a macro that expands without
+// end), then aborts, which traps; an engine that cannot give the memory at
+// all throws a RangeError. Any other failure is a crash.
 class CompilerFailure extends Error {
-    constructor(reason, diagnostics) {
-        super(reason);
+    constructor(error, diagnostics, output) {
+        const outOfMemory = error instanceof RangeError || output.includes('LLVM ERROR: out of memory');
+        super(outOfMemory ? 'the compiler ran out of memory' : `the compiler crashed (${error.message})`);
         this.diagnostics = diagnostics;
+        this.crashed = !outOfMemory;
     }
 }
 
@@ -154,7 +149,7 @@ export function clangRunner(clang) {
             if (error instanceof clang.Exit) {
                 return { ok: false, files: made, ...output };
             }
-            throw new CompilerFailure(failureOf(error, output.stderr + output.stdout), output.stderr);
+            throw new CompilerFailure(error, output.stderr, output.stderr + output.stdout);
         }
         return { ok: true, files: made, ...output };
     };
@@ -198,7 +193,7 @@ export async function compileProgram(tools, { source, file, archives, step }) {
         if (!(error instanceof CompilerFailure)) {
             throw error;
         }
-        return { type: 'failed', diagnostics: error.diagnostics, lacks: [], reason: error.message };
+        return { type: 'failed', diagnostics: error.diagnostics, lacks: [], reason: error.message, crashed: error.crashed };
     }
     if (result.type === 'failed') {
         return { ...result, lacks: result.lacks ?? lacksOfErrors(result.diagnostics) };
