@@ -388,7 +388,12 @@ export class Stepping {
         this.#enable();
     }
 
+    // A control disabled while the program runs loses the focus: it takes
+    // it back once enabled, unless the learner has put it elsewhere, so
+    // that Enter on Step steps again at each pause.
     #enable() {
+        const focused = Object.values(this.buttons).find((button) => button === document.activeElement);
+        this.focused = focused ?? this.focused ?? null;
         const isPaused = this.session?.paused ?? false;
         this.buttons.over.disabled = !isPaused;
         this.buttons.out.disabled = !isPaused;
@@ -399,6 +404,9 @@ export class Stepping {
         const canStart = this.isReady && this.session === null;
         this.buttons.step.disabled = !canStart && !isPaused;
         this.buttons.continue.disabled = !canStart && !isPaused;
+        if (document.activeElement === document.body && this.focused?.disabled === false) {
+            this.focused.focus();
+        }
     }
 
     // Tells the pause in the panel's live region, by a new element each

@@ -425,7 +425,7 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         assert.match(seen.status, /^floatsum /);
     });
 
-    test('Ctrl-Enter in the terminal runs again, and Enter on Step leaves the terminal to the program', async (t) => {
+    test('Ctrl-Enter in the terminal runs again, and Enter on Step leaves the terminal to the program and steps again', async (t) => {
         let seen = await choose(browser, 'caseconv');
         await browser.click('#run-source');
         seen = await settled(browser, seen.run, ['reading']);
@@ -442,6 +442,12 @@ describe(`the page on a wide screen in ${engine}`, { skip }, () => {
         await browser.press('Enter');
         await browser.waitFor(`document.getElementById('status').dataset.state`, { until: (state) => state === 'paused', what: 'the pause' });
         assert.equal(await browser.evaluate(`document.activeElement.closest('#terminal')`), null);
+        // Step, disabled while the program ran on, has the focus again, and
+        // the next Enter steps on.
+        assert.equal(await browser.evaluate('document.activeElement.id'), 'step');
+        const pauses = await browser.evaluate(`Number(document.getElementById('variables').dataset.pauses)`);
+        await browser.press('Enter');
+        await browser.waitFor(`Number(document.getElementById('variables').dataset.pauses)`, { until: (count) => count > pauses, what: 'the next pause' });
         await browser.click('#stop');
         await settled(browser, seen.run, ['ended']);
     });
