@@ -16,7 +16,7 @@
 // Two things differ from a native program: a throw that no handler takes
 // runs the destructors on its way before std::terminate (the standard
 // leaves it to the implementation; g++ does not), and a function's
-// `noexcept` is not checked: a throw out of it goes on to its caller.
+// `noexcept` is not checked.
 //
 // It is compiled without exceptions of its own: it throws with
 // __cxa_throw, not with `throw`, so that nothing here is a landing pad, and
