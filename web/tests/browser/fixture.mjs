@@ -4,7 +4,8 @@
 // button for each program, the terminal's rows as xterm.js draws them, the
 // status of the latest run (data-run, counted from 1, and data-state:
 // running, reading, compiling, failed or ended), and the editor.
-import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launch, serve, unavailable } from './driver.mjs';
@@ -16,6 +17,13 @@ export const skip = unavailable(engine) ?? undefined;
 // longer; a check with a case that never ends, its 10 s: this only turns a
 // hang into a failure.
 export const compileTimeout = 600000;
+
+// The line of the project's file `file` where `text` first stands.
+export const lineOf = (file, text) => {
+    const contents = readFileSync(join(source, file), 'utf8');
+    assert.ok(contents.includes(text), `${file} has no ${text}`);
+    return contents.slice(0, contents.indexOf(text)).split('\n').length;
+};
 
 // Serves the site from 127.0.0.1, or a copy of it that a test may change
 // (`copy`, in `folder`), launches the engine (in a window of `window`'s

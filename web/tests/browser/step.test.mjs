@@ -17,14 +17,9 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './driver.mjs';
 import {
-    compileTimeout, editorView, engine, openSite, programButton, settled, shown, skip, source,
+    compileTimeout, editorView, engine, lineOf, openSite, programButton, settled, shown, skip, source,
 } from './fixture.mjs';
 
-const lineOf = (file, text) => {
-    const contents = readFileSync(join(source, file), 'utf8');
-    assert.ok(contents.includes(text), `${file} has no ${text}`);
-    return contents.slice(0, contents.indexOf(text)).split('\n').length;
-};
 const shrink = 'bubble/bubbleshrink.cpp';
 const counting = lineOf(shrink, '++counter;');
 

@@ -7,17 +7,10 @@
 // and on again, not asked for again, its screen as it stood; and the
 // timeline dragged and tapped on a phone.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launch } from './driver.mjs';
-import { editorView, engine, openSite, programButton, settled, shown, skip, source } from './fixture.mjs';
+import { editorView, engine, lineOf, openSite, programButton, settled, shown, skip } from './fixture.mjs';
 
-const lineOf = (file, text) => {
-    const contents = readFileSync(join(source, file), 'utf8');
-    assert.ok(contents.includes(text), `${file} has no ${text}`);
-    return contents.slice(0, contents.indexOf(text)).split('\n').length;
-};
 const shrink = 'bubble/bubbleshrink.cpp';
 const counting = lineOf(shrink, '++counter;');
 
